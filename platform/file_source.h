@@ -1,0 +1,35 @@
+// Where the game's read-only files (assets, content, settings) come from. On a desktop a folder;
+// on a phone the app package, read through the platform's file streams.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace summer {
+
+class FileSource {
+public:
+    virtual ~FileSource() = default;
+    // The whole file at a path relative to the root, or nothing if it cannot be read.
+    virtual std::optional<std::string> read(const std::string& relative_path) const = 0;
+    // The names of the files in a folder relative to the root, sorted; empty if none.
+    virtual std::vector<std::string> list(const std::string& relative_folder) const = 0;
+    // A name for messages ("assets/manifest/ui.toml").
+    virtual std::string describe(const std::string& relative_path) const = 0;
+};
+
+class DirectoryFileSource : public FileSource {
+public:
+    explicit DirectoryFileSource(std::filesystem::path root);
+    std::optional<std::string> read(const std::string& relative_path) const override;
+    std::vector<std::string> list(const std::string& relative_folder) const override;
+    std::string describe(const std::string& relative_path) const override;
+    const std::filesystem::path& root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
+};
+
+}  // namespace summer

@@ -1,0 +1,34 @@
+// A whole headless platform in one object, as the tests and the offscreen tools use it.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/asset_catalog.h"
+#include "platform/headless/headless_renderer.h"
+#include "platform/headless/headless_services.h"
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/trace.h"
+
+namespace summer {
+
+struct HeadlessPlatform {
+    FixedWidthMeasure measure;
+    HeadlessRenderer renderer{measure};
+    HeadlessAudio audio;
+    ScriptedPrompt prompt;
+    RecordingLinks links;
+    RecordingAds ads;
+    ScriptedRandom random;
+    AssetCatalog assets;
+    Trace trace;
+    Settings settings;
+    std::filesystem::path save_dir;
+
+    Platform platform() {
+        return Platform{&renderer, &measure, &audio, &prompt, &links, &ads,
+                        &random,   &assets,  &trace, &settings, save_dir};
+    }
+};
+
+}  // namespace summer

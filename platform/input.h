@@ -1,0 +1,26 @@
+// What a player can do in one moment: tap the screen or press one of the keys the game knows.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace summer {
+
+// Z, X and C are developer keys; Back is the phone's back button (Backspace on a keyboard).
+enum class Key { z, x, c, escape, back };
+
+std::optional<Key> key_from_name(std::string_view name);
+std::string_view key_name(Key key);
+
+struct InputEvent {
+    enum class Kind { tap, key };
+    Kind kind = Kind::tap;
+    double x = 0;  // logical screen pixels, for taps
+    double y = 0;
+    Key key = Key::z;  // for key presses
+
+    static InputEvent tap(double x, double y) { return {Kind::tap, x, y, Key::z}; }
+    static InputEvent press(Key key) { return {Kind::key, 0, 0, key}; }
+};
+
+}  // namespace summer

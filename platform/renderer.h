@@ -1,0 +1,59 @@
+// The drawing interface every backend provides: sprites, backgrounds, rounded panels and text.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/color.h"
+
+namespace summer {
+
+// A scene's backdrop: a numbered background image, a named one, or none.
+struct Background {
+    std::optional<int> index;
+    std::string name;
+
+    static Background numbered(int i) { return {i, {}}; }
+    static Background named(std::string n) { return {std::nullopt, std::move(n)}; }
+    bool empty() const { return !index && name.empty(); }
+    friend bool operator==(const Background&, const Background&) = default;
+};
+
+// Measures text in a font, so that wrapping is the same for drawing and for the content lint.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // Width in logical pixels of one row of text (no "#" handling).
+    virtual double text_width(const std::string& font, std::string_view text) = 0;
+    // Distance between rows of unwrapped text in this font.
+    virtual double line_height(const std::string& font) = 0;
+};
+
+// Positions are logical pixels (800 x 600, y down). Texts are drawn with their top-left corner at
+// the point; a "#" in a text starts a new row and is not drawn. The current font carries over
+// between calls until set_font changes it.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void begin_frame() = 0;
+    virtual void end_frame() = 0;
+
+    virtual void draw_background(const Background& background) = 0;
+    virtual void draw_sprite(const std::string& sprite, int frame, double x, double y,
+                             double scale_x, double scale_y, double alpha) = 0;
+    virtual void fill_round_rect(double x1, double y1, double x2, double y2, Color color,
+                                 double alpha) = 0;
+    virtual void outline_round_rect(double x1, double y1, double x2, double y2, Color color,
+                                    double alpha) = 0;
+
+    virtual void set_font(const std::string& font) = 0;
+    virtual const std::string& current_font() const = 0;
+    virtual void draw_text(double x, double y, const std::string& text, const Corners& colors,
+                           double alpha) = 0;
+    virtual void draw_text_wrapped(double x, double y, const std::string& text,
+                                   double line_separation, double wrap_width,
+                                   const Corners& colors, double alpha) = 0;
+};
+
+}  // namespace summer

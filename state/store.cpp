@@ -1,0 +1,140 @@
+// Game-start values, the New Game reset and the keys of every scene.
+#include "state/store.h"
+
+#include <utility>
+
+#include "platform/engine.h"
+#include "state/save_file.h"
+
+namespace summer {
+
+namespace {
+
+// Field pointers by name, shared by the score lookup and the dumps.
+template <class Visit>
+void for_each_number(Store& s, Visit&& visit) {
+    visit("current_frame", s.current_frame);
+    visit("temp_choice", s.temp_choice);
+    visit("master_volume", s.master_volume);
+    visit("sophia_friend", s.sophia_friend);
+    visit("sophia_love", s.sophia_love);
+    visit("chris_friend", s.chris_friend);
+    visit("chris_love", s.chris_love);
+    visit("chandra_friend", s.chandra_friend);
+    visit("chandra_love", s.chandra_love);
+    visit("isaac_friend", s.isaac_friend);
+    visit("isaac_love", s.isaac_love);
+    visit("alyssa_friend", s.alyssa_friend);
+    visit("alyssa_love", s.alyssa_love);
+    visit("anna_friend", s.anna_friend);
+    visit("anna_love", s.anna_love);
+    visit("lily_friend", s.lily_friend);
+    visit("lily_love", s.lily_love);
+    visit("jacob_friend", s.jacob_friend);
+    visit("jacob_love", s.jacob_love);
+    visit("adam_friend", s.adam_friend);
+    visit("adam_love", s.adam_love);
+    visit("player_look", s.player_look);
+    visit("followers", s.followers);
+    visit("fitness", s.fitness);
+    visit("brains", s.brains);
+    visit("popularity", s.popularity);
+    visit("gpa", s.gpa);
+    visit("current_chapter", s.current_chapter);
+}
+
+void reset_relationships(Store& s) {
+    for (auto name : relationship_score_names()) *s.score(name) = 0;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 18>& relationship_score_names() {
+    static constexpr std::array<std::string_view, 18> names{
+        "sophia_friend", "sophia_love", "chris_friend", "chris_love", "chandra_friend",
+        "chandra_love", "isaac_friend", "isaac_love", "alyssa_friend", "alyssa_love",
+        "anna_friend", "anna_love", "lily_friend", "lily_love", "jacob_friend",
+        "jacob_love", "adam_friend", "adam_love"};
+    return names;
+}
+
+Store::Store() : Entity("store") { set_persistent(); }
+
+double* Store::number_field(std::string_view name) {
+    double* found = nullptr;
+    for_each_number(*this, [&](std::string_view field, double& value) {
+        if (field == name) found = &value;
+    });
+    return found;
+}
+
+double* Store::score(std::string_view name) {
+    for (auto score_name : relationship_score_names()) {
+        if (score_name == name) return number_field(name);
+    }
+    return nullptr;
+}
+
+void Store::on_game_start() {
+    engine().ads().initialise(engine().settings().ad_unit_id);
+    current_frame = 0;
+    choice_a.clear();
+    choice_b.clear();
+    choice_c.clear();
+    notification_message.clear();
+    temp_choice = 0;
+    master_volume = 1;
+    reset_relationships(*this);
+    player_name = "Player";
+    player_look = 0;
+    followers = 347;
+    fitness = 1;
+    brains = 1;
+    popularity = 1;
+    gpa = 3.5;
+    dating = "Single";
+    current_chapter = 1;
+}
+
+void store_reset(Store& s) {
+    reset_relationships(s);
+    s.player_name = "Player";
+    s.player_look = 0;
+    s.followers = 347;
+    s.fitness = 1;
+    s.brains = 1;
+    s.popularity = 1;
+    s.gpa = 3.5;
+    s.current_chapter = 1;
+}
+
+void Store::on_key(Key key) {
+    switch (key) {
+        case Key::z:
+            current_chapter -= 1;
+            save_game(engine());
+            break;
+        case Key::x:
+            current_chapter += 1;
+            save_game(engine());
+            break;
+        case Key::c:
+            player_look = 0;
+            break;
+        case Key::escape:
+            engine().end_game();
+            break;
+        case Key::back:
+            engine().ads().remove_banner();
+            engine().restart();
+            break;
+    }
+}
+
+Store& store_of(Engine& engine) {
+    auto* store = engine.find_as<Store>("store");
+    // The store is created at game start, before any scene; every caller runs after that.
+    return *store;
+}
+
+}  // namespace summer

@@ -1,0 +1,70 @@
+// The run-wide game state: one persistent entity, `store`, whose plain fields every part of the
+// game reads and writes by name. It also owns the keys that work in every scene.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/entity.h"
+
+namespace summer {
+
+class Engine;
+
+class Store : public Entity {
+public:
+    Store();
+
+    void on_game_start() override;
+    void on_key(Key key) override;
+
+    // Story progress inside the running chapter (not saved).
+    double current_frame = 0;
+    std::string choice_a;
+    std::string choice_b;
+    std::string choice_c;
+    std::string notification_message;
+    double temp_choice = 0;
+    double master_volume = 1;
+
+    // Friendship and love per character, in the order of the save file.
+    double sophia_friend = 0, sophia_love = 0;
+    double chris_friend = 0, chris_love = 0;
+    double chandra_friend = 0, chandra_love = 0;
+    double isaac_friend = 0, isaac_love = 0;
+    double alyssa_friend = 0, alyssa_love = 0;
+    double anna_friend = 0, anna_love = 0;
+    double lily_friend = 0, lily_love = 0;
+    double jacob_friend = 0, jacob_love = 0;
+    double adam_friend = 0, adam_love = 0;
+
+    // The player's profile and progress (saved).
+    std::string player_name = "Player";
+    double player_look = 0;
+    double followers = 347;
+    double fitness = 1;
+    double brains = 1;
+    double popularity = 1;
+    double gpa = 3.5;
+    std::string dating = "Single";
+    double current_chapter = 1;
+
+    // A score field by its name ("sophia_love"); nullptr for a name that is not a score.
+    double* score(std::string_view name);
+    // Any numeric field by name, for the effects table and for dumps.
+    double* number_field(std::string_view name);
+
+    // Set when a save could not be written, until the game has told the player.
+    bool save_failed = false;
+};
+
+// The 18 relationship score names in the order of the save file.
+const std::array<std::string_view, 18>& relationship_score_names();
+
+// The store of a running game (it exists from game start on).
+Store& store_of(Engine& engine);
+
+// New Game: the saved fields go back to their game-start values, except `dating`.
+void store_reset(Store& store);
+
+}  // namespace summer

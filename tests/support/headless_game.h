@@ -1,0 +1,48 @@
+// The whole game on the headless backend, with its save file in a fresh folder.
+#pragma once
+
+#include <vector>
+
+#include "app/game.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_platform.h"
+#include "state/store.h"
+#include "tests/support/temp_folder.h"
+
+namespace summer::testing {
+
+struct HeadlessGame {
+    TempFolder folder;
+    HeadlessPlatform headless = make_headless(folder.path());
+    Engine engine{headless.platform()};
+
+    HeadlessGame() {
+        assemble_game(engine);
+        engine.start();
+    }
+
+    Store& store() { return store_of(engine); }
+    std::filesystem::path save_file() const { return folder.path() / "savegame.ini"; }
+
+    void tap(double x, double y) {
+        const InputEvent event = InputEvent::tap(x, y);
+        engine.tick({&event, 1});
+    }
+    void press(Key key) {
+        const InputEvent event = InputEvent::press(key);
+        engine.tick({&event, 1});
+    }
+    void wait(int ticks) {
+        for (int i = 0; i < ticks; ++i) engine.tick();
+    }
+
+private:
+    static HeadlessPlatform make_headless(const std::filesystem::path& save_dir) {
+        HeadlessPlatform h;
+        h.save_dir = save_dir;
+        h.trace.set_recording(true);
+        return h;
+    }
+};
+
+}  // namespace summer::testing

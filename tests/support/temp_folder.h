@@ -1,0 +1,20 @@
+// A fresh folder for one test, removed afterwards.
+#pragma once
+
+#include <filesystem>
+
+namespace summer::testing {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+}  // namespace summer::testing
