@@ -1,10 +1,33 @@
-// Puts the whole game together on an engine: the store and every scene.
+// Puts the whole game together: reads and checks its data (the chapter scripts), then registers
+// the store and every scene on an engine.
 #pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace summer {
 
 class Engine;
+class FileSource;
+class AssetCatalog;
+class TextMeasure;
 
-void assemble_game(Engine& engine);
+// Everything the game reads from its assets folder besides the assets themselves.
+struct GameData;
+
+// Reads and checks the game's data from the assets folder (chapters/*.toml). Each fault is a line
+// "file:line: message"; any fault means the game must not start.
+std::shared_ptr<const GameData> load_game_data(const FileSource& assets_folder,
+                                               const AssetCatalog& assets, TextMeasure& measure,
+                                               std::vector<std::string>& faults);
+
+// The lint of summerstory --lint: checks every chapter file of a folder.
+std::vector<std::string> lint_content_folder(const std::filesystem::path& folder,
+                                             const AssetCatalog& assets, TextMeasure& measure);
+
+// Registers the store and every scene; the title scene opens first.
+void assemble_game(Engine& engine, std::shared_ptr<const GameData> data);
 
 }  // namespace summer

@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     }
     summer::HeadlessPlatform headless;
     summer::Engine engine(headless.platform());
-    summer::assemble_game(engine);
+    summer::assemble_game(engine, nullptr);
     engine.start();
     engine.tick();
     return 0;

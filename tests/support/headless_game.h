@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "platform/engine.h"
+#include "platform/file_source.h"
 #include "platform/headless/headless_platform.h"
 #include "state/store.h"
 #include "tests/support/temp_folder.h"
@@ -17,7 +18,7 @@ struct HeadlessGame {
     Engine engine{headless.platform()};
 
     HeadlessGame() {
-        assemble_game(engine);
+        assemble_game(engine, nullptr);
         engine.start();
     }
 
@@ -40,6 +41,9 @@ private:
     static HeadlessPlatform make_headless(const std::filesystem::path& save_dir) {
         HeadlessPlatform h;
         h.save_dir = save_dir;
+        // The real manifest, so that sprites have the sizes and origins the player sees.
+        std::vector<ManifestFault> faults;
+        h.assets = AssetCatalog::load(DirectoryFileSource(SUMMER_ASSETS_DIR), faults);
         h.trace.set_recording(true);
         return h;
     }
