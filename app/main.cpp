@@ -1,26 +1,17 @@
-// summerstory: starts the game.
-#include <cstring>
+// summerstory: the game on the SDL2 backend.
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/game.h"
-#include "platform/engine.h"
-#include "platform/headless/headless_platform.h"
+#include "app/session.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "summerstory " << SUMMER_VERSION << '\n';
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << "usage: summerstory [--help] [--version]\n";
-            return 0;
-        }
-    }
-    summer::HeadlessPlatform headless;
-    summer::Engine engine(headless.platform());
-    summer::assemble_game(engine, nullptr);
-    engine.start();
-    engine.tick();
-    return 0;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    summer::GameHooks hooks;
+    hooks.load_data = summer::load_game_data;
+    hooks.assemble = summer::assemble_game;
+    hooks.lint = summer::lint_content_folder;
+    hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
+    return summer::run_session(arguments, hooks, std::cout, std::cerr);
 }

@@ -84,6 +84,8 @@ void Store::on_game_start() {
     notification_message.clear();
     temp_choice = 0;
     master_volume = 1;
+    // The sound is on again after a restart, and the player must hear that it is.
+    engine().audio().set_master_gain(1);
     reset_relationships(*this);
     player_name = "Player";
     player_look = 0;

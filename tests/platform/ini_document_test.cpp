@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string("back\\slash\\"), std::string("line\nbreak\r\n"),
                       std::string("tab\there"), std::string("Zoë 😀 東京"),
                       std::string("nul\0byte", 8), std::string("\xFF\xFE invalid utf-8"),
-                      std::string("\\x41 looks like an escape"), std::string(100000, 'n')));
+                      std::string("\\x41 looks like an escape"), std::string(100000, 'n')),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        return "text_" + std::to_string(info.index);
+    });
 
 TEST(IniDocument, numbers_round_trip_exactly_in_their_shortest_form) {
     IniDocument doc;

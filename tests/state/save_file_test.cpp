@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                       std::string(";semi"), std::string("#hash#tag"), std::string("[save1]"),
                       std::string("\"Quote\" 'me'"), std::string("C:\\back\\slash\\"),
                       std::string("Zoë Ångström 東京 😀"), std::string("two\nlines"),
-                      std::string(200000, 'x')));
+                      std::string(200000, 'x')),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        return "name_" + std::to_string(info.index);
+    });
 
 TEST(SaveFile, a_file_with_only_some_keys_changes_only_those_fields) {
     HeadlessGame game;

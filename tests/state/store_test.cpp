@@ -107,6 +107,8 @@ TEST(StoreKeys, c_sets_the_look_to_zero_and_escape_ends_the_game) {
 
 TEST(StoreKeys, back_removes_the_banner_and_restarts_with_game_start_values_leaving_the_save) {
     HeadlessGame game;
+    game.tap(10, 10);  // into the main menu: on the title itself, Back leaves the game
+    ASSERT_EQ(game.engine.scene(), "myroom_mainmenu");
     Store& before = game.store();
     scramble(before);
     ASSERT_TRUE(save_game(game.engine));

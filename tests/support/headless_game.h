@@ -33,6 +33,15 @@ struct HeadlessGame {
         const InputEvent event = InputEvent::press(key);
         engine.tick({&event, 1});
     }
+    // Taps the middle of the topmost entity of a kind; false if there is none or it has no sprite.
+    bool tap_entity(const std::string& kind) {
+        Entity* entity = engine.topmost(kind);
+        if (!entity) return false;
+        auto box = engine.bounds(*entity);
+        if (!box) return false;
+        tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2);
+        return true;
+    }
     void wait(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.tick();
     }

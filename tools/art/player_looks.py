@@ -163,7 +163,7 @@ def _hair_front(look):
         out.append(Shape("M-26,-70 h24 v7 h-24 Z", look["accent"], "#C9962E", 1.5))
     elif style == "afro":
         out.append(Shape("M-48,-14 C-50,-40 -30,-52 4,-52 C38,-52 54,-40 50,-14 C44,-32 30,-38 4,-38 "
-                         "C-22,-38 -40,-32 -48,-14 Z", h, dark, 2))
+                         "C-22,-38 -40,-32 -48,-14 Z", h))
     elif style == "fade":
         out.append(Shape("M-46,-12 C-48,-26 -46,-34 -42,-40 L-36,-14 Z", look["hair_light"], "none", 0,
                          opacity=0.8, solid=False))
@@ -344,10 +344,10 @@ def figure_shapes(k, bottom=200.0, blink=False):
     return _hair_back(look) + _outfit(look, bottom) + _face(look, blink) + _hair_front(look)
 
 
-def _shape_svg(s, width_scale=1.0):
-    attrs = [f'd="{s.d}"', f'fill="{s.fill}"']
+def _shape_svg(s, paint=lambda colour: colour):
+    attrs = [f'd="{s.d}"', f'fill="{paint(s.fill)}"']
     if s.stroke != "none":
-        attrs.append(f'stroke="{s.stroke}" stroke-width="{s.width * width_scale:.2f}" '
+        attrs.append(f'stroke="{paint(s.stroke)}" stroke-width="{s.width:.2f}" '
                      f'stroke-linejoin="round" stroke-linecap="round"')
         if s.dash:
             attrs.append(f'stroke-dasharray="{s.dash}"')
@@ -356,9 +356,23 @@ def _shape_svg(s, width_scale=1.0):
     return "<path " + " ".join(attrs) + "/>"
 
 
-def render(shapes, x, y, scale):
-    """Elements for the figure with its face centre at (x, y), `scale` screen pixels per head unit."""
-    inner = "".join(_shape_svg(s) for s in shapes)
+def render(shapes, x, y, scale, svg=None, fade=None):
+    """Elements for the figure with its face centre at (x, y), `scale` screen pixels per head unit.
+
+    With `fade` = (start, end) in head units and the target svgkit.Svg as `svg`, every colour fades
+    to transparent from y = start down to y = end (a soft bottom edge for portraits).
+    """
+    paint = lambda colour: colour  # noqa: E731
+    if fade is not None:
+        cache = {}
+
+        def paint(colour):
+            if colour == "none":
+                return colour
+            if colour not in cache:
+                cache[colour] = svg.linear(0, fade[0], 0, fade[1], [(0, colour, 1), (1, colour, 0)])
+            return cache[colour]
+    inner = "".join(_shape_svg(s, paint) for s in shapes)
     return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{inner}</g>'
 
 
@@ -373,3 +387,23 @@ def render_silhouette(shapes, x, y, scale, colour, rim):
         parts.append(f'<path d="{s.d}" fill="{fill}" stroke="{colour}" stroke-width="{width:.2f}" '
                      f'stroke-linejoin="round" stroke-linecap="round"/>')
     return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{"".join(parts)}</g>'
+
+
+def back_hair_shapes(k):
+    """Hair that falls behind the body (long hair, braids, the afro): draw it first."""
+    return _hair_back(LOOKS[k])
+
+
+def face_shapes(k, blink=False):
+    """Ear, face, features, beard, glasses and earrings."""
+    return _face(LOOKS[k], blink)
+
+
+def front_hair_shapes(k):
+    """Hair over the forehead and the face's sides: draw it last."""
+    return _hair_front(LOOKS[k])
+
+
+def outfit_shapes(k, bottom):
+    """Neck and the bust's clothing down to `bottom` (head units)."""
+    return _outfit(LOOKS[k], bottom)

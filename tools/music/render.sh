@@ -10,13 +10,15 @@
 # M: and Q: (as Q:1/4=bpm) in its header. The synthesiser lets the last notes
 # ring out past the loop end; that tail is mixed back into the start of the
 # loop, so the end flows into the beginning the way it would if the piece were
-# played round and round.
+# played round and round. README.md beside this script tells the whole story.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out_dir="$(cd "$here/../.." && pwd)/assets/music"
 rate=44100
 quality=4
+target_rms=-17   # dBFS, see render()
+ceiling=-1       # dBFS, highest peak allowed
 # Sound font: FluidR3 GM (package fluid-soundfont-gm) unless SOUNDFONT says otherwise.
 soundfont="${SOUNDFONT:-/usr/share/sounds/sf2/FluidR3_GM.sf2}"
 
@@ -96,26 +98,52 @@ render() {
     if grep -qi "error" "$work/$name.abc2midi.log"; then
         cat "$work/$name.abc2midi.log" >&2; exit 1
     fi
+    grep -i "warning" "$work/$name.abc2midi.log" | sed "s/^/$name.abc: /" >&2 || true
     # Float output, so that a loud passage cannot clip before normalising.
-    fluidsynth -n -i -q -r "$rate" -g 0.4 -o audio.file.format=float \
-        -F "$work/$name.raw.wav" "$soundfont" "$work/$name.mid" >/dev/null 2>&1
+    if ! fluidsynth -n -i -q -r "$rate" -g 0.4 -o audio.file.format=float \
+            -F "$work/$name.raw.wav" "$soundfont" "$work/$name.mid" >"$work/$name.fluidsynth.log" 2>&1 ||
+        [[ ! -s "$work/$name.raw.wav" ]]; then
+        cat "$work/$name.fluidsynth.log" >&2
+        echo "render.sh: fluidsynth could not render $name" >&2; exit 1
+    fi
     local total
     total="$(soxi -s "$work/$name.raw.wav" 2>/dev/null)"
     if (( total <= n )); then
         echo "render.sh: $name rendered shorter ($total) than its loop ($n samples)" >&2; exit 1
     fi
-    sox -V1 "$work/$name.raw.wav" "$work/$name.body.wav" trim 0 "${n}s"
-    sox -V1 "$work/$name.raw.wav" "$work/$name.tail.wav" trim "${n}s"
+    sox -R -V1 "$work/$name.raw.wav" "$work/$name.body.wav" trim 0 "${n}s"
+    sox -R -V1 "$work/$name.raw.wav" "$work/$name.tail.wav" trim "${n}s"
     if (( total - n >= n )); then
         echo "render.sh: $name has a tail longer than its loop" >&2; exit 1
     fi
-    # Mix at unity gain (sox -m would halve both), then normalise to -1 dBFS.
-    sox -m -v 1 "$work/$name.body.wav" -v 1 "$work/$name.tail.wav" "$work/$name.loop.wav"
-    sox "$work/$name.loop.wav" -b 16 "$work/$name.wav" gain -n -1
+    # Mix at unity gain (sox -m would halve both).
+    sox -R -m -v 1 "$work/$name.body.wav" -v 1 "$work/$name.tail.wav" "$work/$name.loop.wav"
+    # Level: bring the track to an RMS of $target_rms dBFS so that tracks
+    # following each other sound equally loud, but never let a peak go above
+    # $ceiling dBFS (quiet, peaky tracks end up a little softer instead).
+    local gain
+    gain="$(sox "$work/$name.loop.wav" -n stats 2>&1 | awk -v t="$target_rms" -v c="$ceiling" '
+        /^Pk lev dB/ { p = $4 } /^RMS lev dB/ { r = $4 }
+        END { g = t - r; if (p + g > c) g = c - p; printf "%.2f\n", g }')"
+    sox -R "$work/$name.loop.wav" -b 16 "$work/$name.level.wav" gain "$gain"
+    # The loop's first sample carries on the sound of its last bar, so a cold
+    # start there would step out of silence with a tick. Turn the loop round a
+    # little instead: start it at the quietest sample of the last 20 ms before
+    # the bar line. Going round the loop nothing changes; only the very first
+    # play begins a few milliseconds early, at near silence.
+    local back
+    back="$(sox "$work/$name.level.wav" -t dat - trim -882s | awk '
+        /^;/ { next }
+        { n++; a = $2 < 0 ? -$2 : $2; b = $3 < 0 ? -$3 : $3; v[n] = a > b ? a : b }
+        END { best = 0; bv = 2; for (i = 1; i <= n; i++) if (v[i] < bv) { bv = v[i]; best = n - i + 1 }
+              print best }')"
+    sox "$work/$name.level.wav" "$work/$name.front.wav" trim 0 "$((n - back))s"
+    sox "$work/$name.level.wav" "$work/$name.back.wav" trim "$((n - back))s"
+    sox "$work/$name.back.wav" "$work/$name.front.wav" "$work/$name.wav"
     local got
     got="$(soxi -s "$work/$name.wav")"
     (( got == n )) || { echo "render.sh: $name loop is $got samples, expected $n" >&2; exit 1; }
-    oggenc -Q -q "$quality" -o "$out_dir/$name.ogg" "$work/$name.wav"
+    oggenc -Q -q "$quality" -s 1 -o "$out_dir/$name.ogg" "$work/$name.wav"
     report "$out_dir/$name.ogg"
 }
 

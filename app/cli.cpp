@@ -1,0 +1,91 @@
+// Parsing the command line: every option once, values checked, nothing left over.
+#include "app/cli.h"
+
+#include <charconv>
+
+namespace summer {
+
+std::string usage_text() {
+    return "usage: summerstory [options]\n"
+           "\n"
+           "  --assets DIR     the assets folder (default: assets next to the program)\n"
+           "  --save-dir DIR   where savegame.ini is kept (default: the per-user folder)\n"
+           "  --seed N         seed of the random source, for reproducible sessions\n"
+           "  --replay FILE    drive the game from a script of inputs instead of the player\n"
+           "  --offscreen      render into memory with no window or display; ticks run back to\n"
+           "                   back (needs --replay)\n"
+           "  --shots DIR      where the replay's screenshots go (default: the current folder)\n"
+           "  --trace          print one line per game event to standard output\n"
+           "  --lint [DIR]     check the chapter scripts (default: the assets' chapters) and exit\n"
+           "  --help           show this text\n"
+           "  --version        show the version\n";
+}
+
+CommandLineResult parse_command_line(std::span<const std::string> arguments) {
+    CommandLineResult result;
+    CommandLine& o = result.options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        auto value = [&](const char* what) -> std::optional<std::string> {
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
+                result.error = arg + " needs " + what;
+                return std::nullopt;
+            }
+            return arguments[++i];
+        };
+        auto path = [&](std::optional<std::filesystem::path>& into, const char* what) {
+            if (into) {
+                result.error = arg + " is given twice";
+                return false;
+            }
+            auto v = value(what);
+            if (!v) return false;
+            into = *v;
+            return true;
+        };
+        bool ok = true;
+        if (arg == "--help") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--offscreen") {
+            o.offscreen = true;
+        } else if (arg == "--trace") {
+            o.trace = true;
+        } else if (arg == "--save-dir") {
+            ok = path(o.save_dir, "a folder");
+        } else if (arg == "--assets") {
+            ok = path(o.assets_dir, "a folder");
+        } else if (arg == "--replay") {
+            ok = path(o.replay, "a script file");
+        } else if (arg == "--shots") {
+            ok = path(o.shots_dir, "a folder");
+        } else if (arg == "--lint") {
+            o.lint = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                o.lint_folder = arguments[++i];
+            }
+        } else if (arg == "--seed") {
+            auto v = value("a number");
+            ok = v.has_value();
+            if (ok) {
+                std::uint64_t seed = 0;
+                auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seed);
+                if (error != std::errc() || end != v->data() + v->size()) {
+                    result.error = "--seed needs a whole number from 0 up, not '" + *v + "'";
+                    ok = false;
+                } else {
+                    o.seed = seed;
+                }
+            }
+        } else {
+            result.error = "unknown option '" + arg + "' (try --help)";
+            ok = false;
+        }
+        if (!ok) return result;
+    }
+    if (o.offscreen && !o.replay) result.error = "--offscreen needs --replay: nothing else can play";
+    return result;
+}
+
+}  // namespace summer

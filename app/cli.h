@@ -1,0 +1,35 @@
+// The command line of summerstory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace summer {
+
+struct CommandLine {
+    std::optional<std::filesystem::path> save_dir;
+    std::optional<std::filesystem::path> assets_dir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> replay;
+    bool offscreen = false;
+    std::optional<std::filesystem::path> shots_dir;
+    bool trace = false;
+    bool help = false;
+    bool version = false;
+    bool lint = false;
+    std::optional<std::filesystem::path> lint_folder;  // default: the assets' chapters folder
+};
+
+struct CommandLineResult {
+    CommandLine options;
+    std::string error;  // empty when the command line is good
+};
+
+// The arguments after the program name.
+CommandLineResult parse_command_line(std::span<const std::string> arguments);
+std::string usage_text();
+
+}  // namespace summer

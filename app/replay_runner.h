@@ -1,0 +1,58 @@
+// Plays a replay script into the game: each tap or key is one tick with that input, wait N is N
+// ticks without input, shot and dump act between ticks, type answers the next name prompt. While
+// the prompt is open its own loop asks the runner for steps, so shot, wait, type, key, tap and dump
+// act on the open dialog.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/replay_script.h"
+#include "platform/input.h"
+#include "platform/sdl/sdl_prompt.h"
+
+namespace summer {
+
+class Engine;
+class Screen;
+class NameDialog;
+
+class ReplayRunner {
+public:
+    ReplayRunner(std::vector<ReplayCommand> commands, std::string source, Engine& engine,
+                 Screen& screen, std::filesystem::path shots_dir, std::ostream& out);
+
+    enum class Status { tick, finished, failed };
+    // Runs the commands that need no tick, then gives the inputs of the next tick.
+    Status next(std::vector<InputEvent>& inputs);
+    // One step of the open name prompt.
+    SdlPrompt::Step prompt_step(NameDialog& dialog);
+
+    bool failed() const { return !m_error.empty(); }
+    bool finished() const { return m_next >= m_commands.size() && m_wait == 0; }
+    const std::string& error() const { return m_error; }
+    int shots_taken() const { return m_shots; }
+
+private:
+    bool shot(const ReplayCommand& command);
+    void fail(const ReplayCommand& command, const std::string& message);
+    static void answer(NameDialog& dialog, const std::string& text);
+
+    std::vector<ReplayCommand> m_commands;
+    std::string m_source;
+    Engine& m_engine;
+    Screen& m_screen;
+    std::filesystem::path m_shots_dir;
+    std::ostream& m_out;
+    std::size_t m_next = 0;
+    int m_wait = 0;         // ticks still to wait
+    int m_prompt_wait = 0;  // prompt frames still to wait
+    std::optional<std::string> m_answer;  // a type before the prompt opened
+    std::string m_error;
+    int m_shots = 0;
+};
+
+}  // namespace summer

@@ -1,0 +1,31 @@
+// Replay scripts: one command a line, read before the game starts so that a typo stops the run
+// with its line number. Blank lines and lines starting with "#" or "//" are skipped.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace summer {
+
+struct ReplayCommand {
+    enum class Kind { tap_point, tap_name, key, type, wait, shot, dump, quit };
+    Kind kind = Kind::wait;
+    int line = 0;
+    double x = 0;  // tap_point
+    double y = 0;
+    std::string text;  // tap_name: the entity kind; type: the answer; shot: the picture's name
+    Key key = Key::z;
+    int ticks = 0;  // wait
+};
+
+struct ReplayScript {
+    std::vector<ReplayCommand> commands;
+    std::string error;  // "file:line: message"; empty when the script is good
+};
+
+ReplayScript parse_replay(std::string_view text, const std::string& source);
+
+}  // namespace summer

@@ -1,0 +1,238 @@
+// The start-up checks and the two loops: the window at a fixed 60 ticks a second, and the
+// offscreen mode that runs ticks back to back.
+#include "app/session.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/cli.h"
+#include "app/replay_runner.h"
+#include "app/replay_script.h"
+#include "platform/engine.h"
+#include "platform/sdl/asset_check.h"
+#include "platform/sdl/frame_clock.h"
+#include "platform/sdl/house_advert.h"
+#include "platform/sdl/rw_file_source.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_links.h"
+#include "platform/sdl/sdl_prompt.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/sdl/ttf_text_measure.h"
+#include "platform/seeded_random.h"
+#include "platform/settings_file.h"
+
+#ifndef SUMMER_VERSION
+#define SUMMER_VERSION "0"
+#endif
+
+namespace summer {
+
+namespace {
+
+constexpr const char* program = "summerstory: ";
+
+// Next to the program when installed; one folder up in a build tree (build/app/summerstory).
+std::filesystem::path default_assets() {
+    auto folder = program_folder();
+    if (!folder) return "assets";
+    std::error_code io;
+    if (!std::filesystem::is_directory(*folder / "assets", io) &&
+        std::filesystem::is_directory(*folder / ".." / "assets", io)) {
+        return (*folder / ".." / "assets").lexically_normal();
+    }
+    return *folder / "assets";
+}
+
+// Taps are traced where they enter the game, with the tick they are delivered on.
+void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs) {
+    if (!trace.enabled()) return;
+    trace.set_tick(engine.tick_count() + 1);
+    for (const InputEvent& input : inputs) {
+        if (input.kind == InputEvent::Kind::tap) {
+            trace.emit("tap", {TraceField::number("x", input.x), TraceField::number("y", input.y)});
+        }
+    }
+}
+
+bool report(std::ostream& err, const std::vector<std::string>& faults) {
+    for (const auto& fault : faults) err << program << fault << '\n';
+    if (!faults.empty()) {
+        err << program << faults.size() << (faults.size() == 1 ? " problem" : " problems")
+            << " found; the game does not start\n";
+    }
+    return faults.empty();
+}
+
+}  // namespace
+
+int run_session(std::span<const std::string> arguments, const GameHooks& hooks, std::ostream& out,
+                std::ostream& err) {
+    const CommandLineResult parsed = parse_command_line(arguments);
+    if (!parsed.error.empty()) {
+        err << program << parsed.error << '\n';
+        return exit_cannot_start;
+    }
+    const CommandLine& options = parsed.options;
+    if (options.help) {
+        out << usage_text();
+        return exit_ok;
+    }
+    if (options.version) {
+        out << "summerstory " << SUMMER_VERSION << '\n';
+        return exit_ok;
+    }
+
+    const std::filesystem::path assets_dir = options.assets_dir.value_or(default_assets());
+    std::error_code io;
+    if (!std::filesystem::is_directory(assets_dir, io)) {
+        err << program << "the assets folder " << assets_dir.string()
+            << " does not exist (give it with --assets DIR)\n";
+        return exit_cannot_start;
+    }
+    RwFileSource files(assets_dir);
+    std::vector<std::string> faults;
+    std::vector<ManifestFault> manifest_faults;
+    AssetCatalog catalog = AssetCatalog::load(files, manifest_faults);
+    for (const auto& fault : manifest_faults) faults.push_back(fault.to_string());
+
+    if (options.lint) {
+        TtfTextMeasure measure(catalog, files);
+        const auto folder = options.lint_folder.value_or(assets_dir / "chapters");
+        if (hooks.lint) {
+            for (auto& fault : hooks.lint(folder, catalog, measure)) faults.push_back(std::move(fault));
+        }
+        for (const auto& fault : faults) out << fault << '\n';
+        return faults.empty() ? exit_ok : exit_failure;
+    }
+
+    SettingsResult settings = read_settings(files);
+    for (auto& fault : settings.faults) faults.push_back(std::move(fault));
+    RequiredAssets required = platform_required_assets(settings.settings.adverts_enabled);
+    required.fonts.insert(required.fonts.end(), hooks.required_fonts.begin(), hooks.required_fonts.end());
+    required.sprites.insert(required.sprites.end(), hooks.required_sprites.begin(),
+                            hooks.required_sprites.end());
+    for (auto& fault : check_assets(catalog, files, required)) faults.push_back(std::move(fault));
+    TtfTextMeasure measure(catalog, files);
+    std::shared_ptr<const GameData> data;
+    if (hooks.load_data) data = hooks.load_data(files, catalog, measure, faults);
+
+    std::optional<ReplayScript> script;
+    if (options.replay) {
+        std::ifstream in(*options.replay, std::ios::binary);
+        if (!in) {
+            faults.push_back(options.replay->string() + ": the replay script cannot be read");
+        } else {
+            std::ostringstream text;
+            text << in.rdbuf();
+            script = parse_replay(text.str(), options.replay->string());
+            if (!script->error.empty()) {
+                err << program << script->error << '\n';
+                return exit_replay_failed;
+            }
+        }
+    }
+    if (!report(err, faults)) return exit_cannot_start;
+
+    std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
+    std::filesystem::create_directories(save_dir, io);
+    if (!std::filesystem::is_directory(save_dir, io)) {
+        err << program << "the save folder " << save_dir.string() << " cannot be made\n";
+        return exit_cannot_start;
+    }
+    const std::filesystem::path shots_dir = options.shots_dir.value_or(".");
+    if (options.shots_dir) std::filesystem::create_directories(shots_dir, io);
+
+    Trace trace;
+    if (options.trace) trace.set_output(&out);
+    SeededRandom random(options.seed);
+
+    // Declared in the order they must be torn down in reverse: the engine goes first.
+    std::optional<SdlVideo> video;
+    std::unique_ptr<Screen> screen;
+    if (options.offscreen) {
+        auto offscreen = std::make_unique<OffscreenScreen>();
+        if (!offscreen->ready()) {
+            err << program << "cannot draw offscreen\n";
+            return exit_failure;
+        }
+        screen = std::move(offscreen);
+    } else {
+        video.emplace();
+        if (!video->ready()) {
+            err << program << "cannot start the video: " << video->error() << '\n';
+            return exit_failure;
+        }
+        auto window = std::make_unique<WindowScreen>(hooks.window_title, true);
+        if (!window->ready()) {
+            err << program << window->error() << '\n';
+            return exit_failure;
+        }
+        screen = std::move(window);
+    }
+    SdlRenderer renderer(*screen, catalog, files, measure);
+    SdlAudio audio(catalog, files, trace);
+    if (audio.silent()) err << program << "no sound (" << audio.silence_reason() << "); playing on silently\n";
+    SdlPrompt prompt(*screen, renderer, measure, trace);
+    SdlLinks links(trace, !options.offscreen);
+    HouseAdvert ads(catalog, trace, settings.settings.adverts_enabled);
+    Platform platform{&renderer, &measure, &audio, &prompt, &links, &ads, &random,
+                      &catalog,  &trace,   &settings.settings, save_dir};
+    Engine engine(platform);
+    hooks.assemble(engine, data);
+
+    std::optional<ReplayRunner> runner;
+    if (script) {
+        runner.emplace(std::move(script->commands), options.replay->string(), engine, *screen,
+                       shots_dir, out);
+        prompt.set_script([&](NameDialog& dialog) { return runner->prompt_step(dialog); });
+    }
+    engine.start();
+
+    std::vector<InputEvent> inputs;
+    if (options.offscreen) {
+        while (!engine.ended() && !prompt.quit_requested()) {
+            inputs.clear();
+            if (runner->next(inputs) != ReplayRunner::Status::tick) break;
+            trace_inputs(trace, engine, inputs);
+            engine.tick(inputs);
+        }
+    } else {
+        auto* window = static_cast<WindowScreen*>(screen.get());
+        EventPump pump(*window, renderer, audio);
+        FrameClock clock;
+        clock.reset(seconds_now());
+        bool replay_over = false;
+        while (!engine.ended() && !pump.quit() && !prompt.quit_requested()) {
+            inputs.clear();
+            pump.poll(inputs);
+            if (pump.in_background()) {
+                pump.wait_in_background();
+                clock.reset(seconds_now());
+                continue;
+            }
+            const int due = clock.ticks_due(seconds_now());
+            for (int i = 0; i < due && !engine.ended() && !prompt.quit_requested(); ++i) {
+                if (runner && runner->next(inputs) != ReplayRunner::Status::tick) {
+                    replay_over = true;
+                    break;
+                }
+                trace_inputs(trace, engine, inputs);
+                engine.tick(inputs);
+                inputs.clear();
+            }
+            // A finished replay ends the session, as in the offscreen mode.
+            if (replay_over) break;
+            window->present();
+            if (due == 0) sleep_milliseconds(1);
+        }
+    }
+    if (runner && runner->failed()) {
+        err << program << runner->error() << '\n';
+        return exit_replay_failed;
+    }
+    return exit_ok;
+}
+
+}  // namespace summer

@@ -1,0 +1,47 @@
+// One run of summerstory: the command line, the checks of settings, assets and content before
+// anything opens, then the game in a window (or offscreen), driven by the player or a replay.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace summer {
+
+class AssetCatalog;
+class Engine;
+class FileSource;
+class TextMeasure;
+struct GameData;
+
+// What a session runs: the real game, or a test scene of the backend's own tests.
+struct GameHooks {
+    std::string window_title = "Summer Story";
+    // Reads and checks the game's data; a fault stops the start.
+    std::function<std::shared_ptr<const GameData>(const FileSource&, const AssetCatalog&,
+                                                  TextMeasure&, std::vector<std::string>&)>
+        load_data;
+    std::function<void(Engine&, std::shared_ptr<const GameData>)> assemble;
+    std::function<std::vector<std::string>(const std::filesystem::path&, const AssetCatalog&,
+                                           TextMeasure&)>
+        lint;
+    // Asset names the game draws by name, checked at start besides the platform's own.
+    std::vector<std::string> required_fonts;
+    std::vector<std::string> required_sprites;
+};
+
+// Exit codes.
+inline constexpr int exit_ok = 0;
+inline constexpr int exit_failure = 1;       // no window, lint faults
+inline constexpr int exit_cannot_start = 2;  // bad command line, settings, assets or content
+inline constexpr int exit_replay_failed = 3;
+
+// The arguments after the program name. Trace lines and dumps go to out, messages to err.
+int run_session(std::span<const std::string> arguments, const GameHooks& hooks, std::ostream& out,
+                std::ostream& err);
+
+}  // namespace summer

@@ -1,0 +1,107 @@
+// Loading, checking and registering the chapters.
+#include "content/chapter_library.h"
+
+#include <regex>
+
+#include "content/chapter_catalogue.h"
+#include "platform/file_source.h"
+#include "story/chapter_lint.h"
+#include "story/chapter_scenes.h"
+
+namespace summer {
+
+std::string chapter_file_name(int number) { return "chapter_" + two_digits(number) + ".toml"; }
+
+ChapterLibrary load_chapter_library(const FileSource& files, const std::string& folder,
+                                    const AssetCatalog& assets, TextMeasure& measure,
+                                    std::vector<ScriptFault>& faults) {
+    ChapterLibrary library;
+    const std::string prefix = folder.empty() || folder == "." ? std::string() : folder + "/";
+    for (int number = 1; number <= chapter_count; ++number) {
+        const std::string path = prefix + chapter_file_name(number);
+        const std::string name = files.describe(path);
+        auto text = files.read(path);
+        if (!text) {
+            library.missing.push_back(number);
+            library.scripts[number] = stand_in_script(number);
+            continue;
+        }
+        ScriptLoad load = load_chapter_script(*text, name);
+        faults.insert(faults.end(), load.faults.begin(), load.faults.end());
+        if (!load.script) {
+            library.scripts[number] = stand_in_script(number);
+            continue;
+        }
+        if (load.script->number != number && load.script->number != 0) {
+            faults.push_back({name, load.script->number_line,
+                              "the file of chapter " + std::to_string(number) + " says number = " +
+                                  std::to_string(load.script->number)});
+        }
+        load.script->number = number;
+        auto lint = lint_chapter(*load.script, assets, measure);
+        faults.insert(faults.end(), lint.begin(), lint.end());
+        library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));
+    }
+    static const std::regex chapter_name("chapter_(0[1-9]|1[0-8])\\.toml");
+    for (const std::string& entry : files.list(folder.empty() ? "." : folder)) {
+        if (entry.ends_with(".toml") && !std::regex_match(entry, chapter_name)) {
+            faults.push_back({files.describe(prefix + entry), 1,
+                              "not a chapter file: chapters are chapter_01.toml to chapter_18.toml"});
+        }
+    }
+    return library;
+}
+
+std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder,
+                                             const AssetCatalog& assets, TextMeasure& measure) {
+    std::error_code error;
+    const bool nested = std::filesystem::is_directory(folder / "chapters", error);
+    std::vector<ScriptFault> faults;
+    if (!std::filesystem::is_directory(folder, error)) {
+        faults.push_back({folder.string(), 0, "no such folder"});
+        return faults;
+    }
+    DirectoryFileSource files(folder);
+    load_chapter_library(files, nested ? "chapters" : ".", assets, measure, faults);
+    return faults;
+}
+
+std::shared_ptr<const ChapterScript> stand_in_script(int number) {
+    const ChapterRecord* record = find_chapter_record(number);
+    auto script = std::make_shared<ChapterScript>();
+    script->file = chapter_file_name(number);
+    script->number = number;
+    if (record) {
+        script->title = std::string(record->title);
+        script->music = std::string(record->music);
+        script->next_scene = std::string(record->next_scene);
+    }
+    Beat first;
+    first.frame = 0;
+    first.body.fields.speaker = "story";
+    first.body.fields.line = "This chapter is still being written.";
+    Beat end;
+    end.kind = BeatKind::end;
+    end.frame = 1;
+    Beat leave;
+    leave.kind = BeatKind::leave;
+    leave.frame = 2;
+    script->beats = {first, end, leave};
+    return script;
+}
+
+ChapterLibrary stand_in_library() {
+    ChapterLibrary library;
+    for (int number = 1; number <= chapter_count; ++number) {
+        library.scripts[number] = stand_in_script(number);
+        library.missing.push_back(number);
+    }
+    return library;
+}
+
+void add_chapter_scenes(Engine& engine, const ChapterLibrary& library) {
+    for (const auto& [number, script] : library.scripts) add_chapter_scene(engine, script);
+    add_empty_scene(engine, after_last_chapter_scene);
+}
+
+}  // namespace summer

@@ -1,0 +1,26 @@
+// The main menu: its title (which loads the save), New Game, Continue, Credits, Quit, the sound
+// toggle, the social links and promotion buttons that show after enough chapters, the maker's
+// logo and the player's head with the name label.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "menus/pulse.h"
+
+namespace summer {
+
+class Engine;
+
+class MenuTitle : public PulsingTitle {
+public:
+    MenuTitle();
+    void on_create() override;
+};
+
+// The chapter scene that Continue opens for a saved chapter number, if any.
+std::optional<std::string> continue_scene(double chapter);
+
+void register_main_menu(Engine& engine);
+
+}  // namespace summer

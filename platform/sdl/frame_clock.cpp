@@ -1,0 +1,20 @@
+// Fixed-step accounting.
+#include "platform/sdl/frame_clock.h"
+
+namespace summer {
+
+int FrameClock::ticks_due(double now) {
+    if (!m_started) reset(now);
+    if (now > m_last) m_owed += now - m_last;
+    m_last = now;
+    int due = 0;
+    while (m_owed >= tick_seconds && due < most_ticks_per_call) {
+        m_owed -= tick_seconds;
+        ++due;
+    }
+    // Time that could not be caught up is dropped: the game slows down rather than jumps.
+    if (m_owed >= tick_seconds) m_owed = 0;
+    return due;
+}
+
+}  // namespace summer

@@ -1,0 +1,22 @@
+// The fixed tick rate: 60 ticks a second whatever the display's refresh rate. The clock counts
+// how many ticks are due since the last call; after a stall it catches up a few ticks at most
+// instead of racing through the backlog.
+#pragma once
+
+namespace summer {
+
+class FrameClock {
+public:
+    static constexpr double tick_seconds = 1.0 / 60;
+    static constexpr int most_ticks_per_call = 4;
+
+    void reset(double now) { m_last = now; m_owed = 0; m_started = true; }
+    int ticks_due(double now);
+
+private:
+    double m_last = 0;
+    double m_owed = 0;
+    bool m_started = false;
+};
+
+}  // namespace summer

@@ -1,0 +1,41 @@
+// Reading game files through SDL_RWops.
+#include "platform/sdl/rw_file_source.h"
+
+#include <SDL.h>
+
+namespace summer {
+
+RwFileSource::RwFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::optional<std::string> RwFileSource::read(const std::string& relative_path) const {
+    std::error_code error;
+    const auto path = m_root / relative_path;
+    // A folder opens as a stream on some systems and then fails to read: refuse it first.
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string contents;
+    char buffer[16384];
+    while (true) {
+        std::size_t got = SDL_RWread(rw, buffer, 1, sizeof buffer);
+        if (got == 0) break;
+        contents.append(buffer, got);
+    }
+    SDL_RWclose(rw);
+    return contents;
+}
+
+std::vector<std::string> RwFileSource::list(const std::string& relative_folder) const {
+    return DirectoryFileSource(m_root).list(relative_folder);
+}
+
+std::string RwFileSource::describe(const std::string& relative_path) const {
+    return (m_root / relative_path).lexically_normal().string();
+}
+
+SDL_RWops* stream_over(const std::string& bytes) {
+    if (bytes.empty()) return nullptr;
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+}  // namespace summer

@@ -1,0 +1,30 @@
+// Game files read through SDL's file streams, so that on a phone the assets can live inside the
+// app package; on a desktop the root is a folder.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/file_source.h"
+
+struct SDL_RWops;
+
+namespace summer {
+
+class RwFileSource : public FileSource {
+public:
+    explicit RwFileSource(std::filesystem::path root);
+    std::optional<std::string> read(const std::string& relative_path) const override;
+    // Folder listings come from the file system: an app package lists its manifest folder through
+    // the same call once a phone build exists.
+    std::vector<std::string> list(const std::string& relative_folder) const override;
+    std::string describe(const std::string& relative_path) const override;
+    const std::filesystem::path& root() const { return m_root; }
+
+private:
+    std::filesystem::path m_root;
+};
+
+// A stream over bytes the caller keeps alive; nullptr for empty data.
+SDL_RWops* stream_over(const std::string& bytes);
+
+}  // namespace summer

@@ -1,0 +1,190 @@
+// The window, the canvas and the offscreen surface.
+#include "platform/sdl/screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace summer {
+
+namespace {
+constexpr int logical_width = 800;
+constexpr int logical_height = 600;
+
+int scaled(int size, double scale) {
+    return std::max(1, static_cast<int>(std::lround(size * scale)));
+}
+}  // namespace
+
+void Screen::begin_frame() {
+    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+}
+
+bool Screen::save_png(const std::filesystem::path& file, std::string& error) {
+    SDL_Surface* surface = capture();
+    if (!surface) {
+        error = std::string("cannot read the screen: ") + SDL_GetError();
+        return false;
+    }
+    const int result = IMG_SavePNG(surface, file.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Screen::draw_snapshot(SDL_Texture* texture) {
+    if (!texture) return;
+    const SDL_FRect whole{0, 0, logical_width, logical_height};
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &whole);
+}
+
+OffscreenScreen::OffscreenScreen(double scale) {
+    m_scale = scale;
+    // RGB888: on a surface with alpha, blending would leave the destination not fully opaque.
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, scaled(logical_width, scale),
+                                               scaled(logical_height, scale), 32,
+                                               SDL_PIXELFORMAT_RGB888);
+    if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+}
+
+OffscreenScreen::~OffscreenScreen() {
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+SDL_Surface* OffscreenScreen::capture() {
+    if (!m_surface) return nullptr;
+    return SDL_ConvertSurfaceFormat(m_surface, SDL_PIXELFORMAT_RGB888, 0);
+}
+
+SDL_Texture* OffscreenScreen::snapshot() {
+    if (!m_surface) return nullptr;
+    SDL_Surface* copy = capture();
+    if (!copy) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, copy);
+    SDL_FreeSurface(copy);
+    return texture;
+}
+
+WindowScreen::WindowScreen(const std::string& title, bool vsync) {
+    m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                logical_width, logical_height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        m_error = std::string("cannot open the window: ") + SDL_GetError();
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    m_renderer = SDL_CreateRenderer(m_window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, flags | SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        m_error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return;
+    }
+    update_size();
+    if (!m_canvas && !make_canvas()) {
+        m_error = std::string("cannot create the drawing canvas: ") + SDL_GetError();
+    }
+}
+
+WindowScreen::~WindowScreen() {
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+bool WindowScreen::make_canvas() {
+    if (m_canvas) SDL_DestroyTexture(m_canvas);
+    m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                 m_box.width, m_box.height);
+    return m_canvas != nullptr;
+}
+
+bool WindowScreen::update_size() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    const Letterbox box = fit_letterbox(w, h);
+    const bool rescaled = !m_canvas || box.width != m_box.width || box.height != m_box.height;
+    m_box = box;
+    if (rescaled) {
+        m_scale = static_cast<double>(box.width) / logical_width;
+        make_canvas();
+    }
+    return rescaled;
+}
+
+void WindowScreen::reset_canvas() { make_canvas(); }
+
+void WindowScreen::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowScreen::begin_frame() {
+    SDL_SetRenderTarget(m_renderer, m_canvas);
+    Screen::begin_frame();
+}
+
+void WindowScreen::present() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetScale(m_renderer, 1, 1);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    const SDL_Rect place{m_box.x, m_box.y, m_box.width, m_box.height};
+    SDL_RenderCopy(m_renderer, m_canvas, nullptr, &place);
+    SDL_RenderPresent(m_renderer);
+}
+
+SDL_Surface* WindowScreen::capture() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, m_box.width, m_box.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surface) return nullptr;
+    SDL_SetRenderTarget(m_renderer, m_canvas);
+    SDL_RenderSetScale(m_renderer, 1, 1);
+    const int result = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB888,
+                                            surface->pixels, surface->pitch);
+    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
+    if (result != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+SDL_Texture* WindowScreen::snapshot() {
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
+                                          SDL_TEXTUREACCESS_TARGET, m_box.width, m_box.height);
+    if (!copy) return nullptr;
+    SDL_SetRenderTarget(m_renderer, copy);
+    SDL_RenderSetScale(m_renderer, 1, 1);
+    SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
+    SDL_SetRenderTarget(m_renderer, m_canvas);
+    return copy;
+}
+
+std::optional<LogicalPoint> WindowScreen::window_to_logical(double x, double y) const {
+    int window_w = 0;
+    int window_h = 0;
+    int output_w = 0;
+    int output_h = 0;
+    SDL_GetWindowSize(m_window, &window_w, &window_h);
+    SDL_GetRendererOutputSize(m_renderer, &output_w, &output_h);
+    if (window_w <= 0 || window_h <= 0) return std::nullopt;
+    return to_logical(m_box, x * output_w / window_w, y * output_h / window_h);
+}
+
+std::optional<LogicalPoint> WindowScreen::normalised_to_logical(double x, double y) const {
+    int output_w = 0;
+    int output_h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &output_w, &output_h);
+    return to_logical(m_box, x * output_w, y * output_h);
+}
+
+}  // namespace summer

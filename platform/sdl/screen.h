@@ -1,0 +1,90 @@
+// Where a frame is drawn: a resizable window that shows the 800 x 600 screen letterboxed, or a
+// surface in memory for the offscreen mode. Frames are drawn into a canvas at the window's real
+// pixel size, so that screenshots and the name prompt's backdrop read the picture as the player
+// sees it, without the bars.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/sdl/letterbox.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace summer {
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    SDL_Renderer* renderer() const { return m_renderer; }
+    // Output pixels per logical pixel of the canvas.
+    double scale() const { return m_scale; }
+    virtual bool has_window() const { return false; }
+
+    // Makes the canvas the drawing target in logical coordinates and clears it to black.
+    virtual void begin_frame();
+    // Shows the last canvas (a no-op in memory).
+    virtual void present() {}
+    // The canvas as an RGB surface, or nullptr; the caller frees it.
+    virtual SDL_Surface* capture() = 0;
+    bool save_png(const std::filesystem::path& file, std::string& error);
+
+    // A copy of the canvas, drawn under a modal dialog; the caller destroys it.
+    virtual SDL_Texture* snapshot() = 0;
+    void draw_snapshot(SDL_Texture* texture);
+
+protected:
+    SDL_Renderer* m_renderer = nullptr;
+    double m_scale = 1;
+};
+
+class OffscreenScreen : public Screen {
+public:
+    // Renders with SDL's software renderer into a surface: no window, display or SDL video.
+    explicit OffscreenScreen(double scale = 1);
+    ~OffscreenScreen() override;
+    bool ready() const { return m_renderer != nullptr; }
+    SDL_Surface* capture() override;
+    SDL_Texture* snapshot() override;
+
+private:
+    SDL_Surface* m_surface = nullptr;
+};
+
+class WindowScreen : public Screen {
+public:
+    // Opens the window; check ready() and error() afterwards.
+    WindowScreen(const std::string& title, bool vsync);
+    ~WindowScreen() override;
+    bool ready() const { return m_canvas != nullptr; }
+    const std::string& error() const { return m_error; }
+    bool has_window() const override { return true; }
+
+    void begin_frame() override;
+    void present() override;
+    SDL_Surface* capture() override;
+    SDL_Texture* snapshot() override;
+
+    // After a resize or a switch to full screen: true if the canvas scale changed.
+    bool update_size();
+    void toggle_fullscreen();
+    // After the render device was lost: a fresh canvas (every other texture must be reloaded too).
+    void reset_canvas();
+    // A window point (mouse or touch) to logical coordinates; nothing on a letterbox bar.
+    std::optional<LogicalPoint> window_to_logical(double x, double y) const;
+    std::optional<LogicalPoint> normalised_to_logical(double x, double y) const;
+    SDL_Window* window() const { return m_window; }
+
+private:
+    bool make_canvas();
+
+    SDL_Window* m_window = nullptr;
+    SDL_Texture* m_canvas = nullptr;
+    Letterbox m_box;
+    std::string m_error;
+};
+
+}  // namespace summer

@@ -1,0 +1,175 @@
+// SDL_mixer playback and its trace lines.
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "platform/sdl/rw_file_source.h"
+
+namespace summer {
+
+namespace {
+constexpr int first_channels = 16;
+constexpr int most_channels = 64;
+}  // namespace
+
+SdlAudio::SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& trace)
+    : m_assets(assets), m_files(files), m_trace(trace) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        m_silence_reason = SDL_GetError();
+        return;
+    }
+    m_audio_subsystem = true;
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        m_silence_reason = Mix_GetError();
+        return;
+    }
+    m_open = true;
+    Mix_AllocateChannels(first_channels);
+    m_channel_sound.resize(first_channels);
+    apply_gain();
+}
+
+SdlAudio::~SdlAudio() {
+    if (m_open) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    if (m_music) Mix_FreeMusic(m_music);
+    for (auto& [name, c] : m_chunks) {
+        if (c) Mix_FreeChunk(c);
+    }
+    if (m_open) Mix_CloseAudio();
+    if (m_audio_subsystem) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void SdlAudio::play_music(const std::string& track, bool loop) {
+    m_trace.emit("music", {TraceField::word("action", "start"), TraceField::word("name", track),
+                           TraceField::word("loop", loop ? "true" : "false")});
+    if (m_music) {
+        Mix_FreeMusic(m_music);  // one music stream: the new track replaces the old one
+        m_music = nullptr;
+    }
+    m_music_name = track;
+    m_music_loop = loop;
+    if (!m_open) return;
+    auto file = m_assets.music_file(track);
+    if (!file) return;
+    auto& bytes = m_music_bytes[track];
+    if (!bytes) {
+        auto read = m_files.read(*file);
+        if (!read) return;
+        bytes = std::make_shared<const std::string>(std::move(*read));
+    }
+    SDL_RWops* rw = stream_over(*bytes);
+    m_music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!m_music) {
+        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << Mix_GetError() << '\n';
+        return;
+    }
+    Mix_PlayMusic(m_music, loop ? -1 : 1);
+    apply_gain();
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& sound) {
+    if (auto it = m_chunks.find(sound); it != m_chunks.end()) return it->second;
+    Mix_Chunk*& loaded = m_chunks[sound];
+    auto file = m_assets.sound_file(sound);
+    auto bytes = file ? m_files.read(*file) : std::nullopt;
+    SDL_RWops* rw = bytes ? stream_over(*bytes) : nullptr;
+    loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // decoded at once: the bytes may go
+    if (!loaded && file) {
+        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << Mix_GetError() << '\n';
+    }
+    return loaded;
+}
+
+void SdlAudio::play_sound(const std::string& sound) {
+    std::vector<TraceField> fields{TraceField::word("action", "start"), TraceField::word("name", sound)};
+    if (m_open) {
+        if (Mix_Chunk* c = chunk(sound)) {
+            int channel = Mix_PlayChannel(-1, c, 0);
+            const int allocated = Mix_AllocateChannels(-1);
+            if (channel < 0 && allocated < most_channels) {
+                // Every channel is busy: open more rather than drop the sound.
+                Mix_AllocateChannels(std::min(most_channels, allocated * 2));
+                m_channel_sound.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+                apply_gain();
+                channel = Mix_PlayChannel(-1, c, 0);
+            }
+            if (channel >= 0) {
+                m_channel_sound[static_cast<std::size_t>(channel)] = sound;
+                fields.push_back(TraceField::number("channel", channel));
+            }
+        }
+    }
+    m_trace.emit("sound", fields);
+}
+
+void SdlAudio::stop_all() {
+    m_trace.emit("audio", {TraceField::word("action", "stop_all")});
+    if (!m_music_name.empty() && is_playing(m_music_name)) {
+        m_trace.emit("music", {TraceField::word("action", "stop"), TraceField::word("name", m_music_name)});
+    }
+    if (m_open) {
+        for (std::size_t channel = 0; channel < m_channel_sound.size(); ++channel) {
+            if (Mix_Playing(static_cast<int>(channel)) && !m_channel_sound[channel].empty()) {
+                m_trace.emit("sound", {TraceField::word("action", "stop"),
+                                       TraceField::word("name", m_channel_sound[channel]),
+                                       TraceField::number("channel", static_cast<double>(channel))});
+            }
+        }
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+    m_music_name.clear();
+}
+
+bool SdlAudio::is_playing(const std::string& track) const {
+    if (track.empty()) return false;
+    if (track == m_music_name) {
+        // Silent, a track counts as playing until it is stopped or replaced.
+        return !m_open || Mix_PlayingMusic() != 0;
+    }
+    if (!m_open) return false;
+    for (std::size_t channel = 0; channel < m_channel_sound.size(); ++channel) {
+        if (m_channel_sound[channel] == track && Mix_Playing(static_cast<int>(channel))) return true;
+    }
+    return false;
+}
+
+void SdlAudio::set_master_gain(double gain) {
+    m_gain = std::clamp(gain, 0.0, 1.0);
+    m_trace.emit("audio", {TraceField::word("action", "gain"), TraceField::number("value", m_gain)});
+    apply_gain();
+}
+
+void SdlAudio::apply_gain() {
+    if (!m_open) return;
+    const int volume = static_cast<int>(std::lround(m_gain * MIX_MAX_VOLUME));
+    // The master volume scales the effect channels only; music has its own volume.
+    Mix_MasterVolume(volume);
+    Mix_VolumeMusic(volume);
+}
+
+void SdlAudio::pause() {
+    if (!m_open) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void SdlAudio::resume() {
+    if (!m_open) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
+
+}  // namespace summer

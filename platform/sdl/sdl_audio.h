@@ -1,0 +1,63 @@
+// Audio through SDL_mixer: music looped or once, effects on free channels (two plays of one sound
+// overlap), stop all, is_playing, and one master gain over music and effects. With no audio device
+// the game runs silently: every call still does its bookkeeping and its trace line.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/asset_catalog.h"
+#include "platform/audio.h"
+#include "platform/file_source.h"
+#include "platform/trace.h"
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace summer {
+
+class SdlAudio : public Audio {
+public:
+    SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& trace);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play_music(const std::string& track, bool loop) override;
+    void play_sound(const std::string& sound) override;
+    void stop_all() override;
+    bool is_playing(const std::string& track) const override;
+    void set_master_gain(double gain) override;
+    double master_gain() const override { return m_gain; }
+
+    // While the app is in the background.
+    void pause();
+    void resume();
+
+    bool silent() const { return !m_open; }
+    // Why there is no sound, when there is none.
+    const std::string& silence_reason() const { return m_silence_reason; }
+
+private:
+    Mix_Chunk* chunk(const std::string& sound);
+    void apply_gain();
+
+    const AssetCatalog& m_assets;
+    const FileSource& m_files;
+    Trace& m_trace;
+    bool m_open = false;
+    bool m_audio_subsystem = false;
+    std::string m_silence_reason;
+    double m_gain = 1;
+
+    std::map<std::string, std::shared_ptr<const std::string>> m_music_bytes;  // by track
+    Mix_Music* m_music = nullptr;
+    std::string m_music_name;  // the current track, also when silent
+    bool m_music_loop = false;
+    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::vector<std::string> m_channel_sound;  // what each channel last started
+};
+
+}  // namespace summer

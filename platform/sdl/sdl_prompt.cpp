@@ -1,0 +1,101 @@
+// The prompt's own loop: draw, then take one scripted step or the player's events.
+#include "platform/sdl/sdl_prompt.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace summer {
+
+std::string SdlPrompt::ask(const std::string& message, const std::string& prefilled) {
+    m_trace.emit("prompt", {TraceField::word("action", "open"), TraceField::text("message", message),
+                            TraceField::text("prefilled", prefilled)});
+    NameDialog dialog(message, prefilled);
+    SDL_Texture* backdrop = m_screen.snapshot();
+    const bool live = m_screen.has_window();
+    if (live) SDL_StartTextInput();
+    while (!dialog.done()) {
+        draw(dialog, backdrop);
+        Step step = m_script ? m_script(dialog) : Step::none;
+        if (step == Step::quit) {
+            m_quit = true;
+            dialog.cancel();
+        } else if (step == Step::none) {
+            if (!live || !handle_live_events(dialog)) dialog.cancel();
+        }
+    }
+    if (live) SDL_StopTextInput();
+    if (backdrop) SDL_DestroyTexture(backdrop);
+    const std::string answer = dialog.result();
+    m_trace.emit("prompt", {TraceField::word("action", dialog.accepted() ? "accepted" : "cancelled"),
+                            TraceField::text("text", answer)});
+    return answer;
+}
+
+void SdlPrompt::draw(const NameDialog& dialog, void* backdrop) {
+    m_renderer.begin_frame();
+    m_screen.draw_snapshot(static_cast<SDL_Texture*>(backdrop));
+    dialog.draw(m_renderer, m_measure, m_frames++);
+    m_renderer.end_frame();
+    m_screen.present();
+}
+
+bool SdlPrompt::handle_live_events(NameDialog& dialog) {
+    auto* window = dynamic_cast<WindowScreen*>(&m_screen);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                m_quit = true;
+                dialog.cancel();
+                return true;
+            case SDL_TEXTINPUT:
+                dialog.type(event.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                dialog.set_preview(event.edit.text);
+                break;
+            case SDL_KEYDOWN:
+                switch (event.key.keysym.sym) {
+                    case SDLK_BACKSPACE: dialog.backspace(); break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: dialog.accept(); break;
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: dialog.cancel(); break;
+                    case SDLK_LEFT: dialog.caret_left(); break;
+                    case SDLK_RIGHT: dialog.caret_right(); break;
+                    case SDLK_HOME: dialog.caret_home(); break;
+                    case SDLK_END: dialog.caret_end(); break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && window) {
+                    if (auto p = window->window_to_logical(event.button.x, event.button.y)) dialog.tap(p->x, p->y);
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (event.tfinger.touchId != SDL_MOUSE_TOUCHID && window) {
+                    if (auto p = window->normalised_to_logical(event.tfinger.x, event.tfinger.y)) {
+                        dialog.tap(p->x, p->y);
+                    }
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (window && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window->update_size();
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (window) window->reset_canvas();
+                m_renderer.reload_textures();
+                break;
+            default:
+                break;
+        }
+        if (dialog.done()) return true;
+    }
+    SDL_Delay(8);  // vsync paces the loop where it is on; this keeps it from spinning where not
+    return true;
+}
+
+}  // namespace summer

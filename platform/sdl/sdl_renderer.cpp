@@ -1,0 +1,273 @@
+// Drawing through SDL_Renderer. Everything is drawn in logical coordinates: the screen sets the
+// renderer's scale, and textures are made at the scaled size so that they stay sharp.
+#include "platform/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "platform/sdl/image_loader.h"
+#include "platform/sdl/round_rect.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/text_gradient.h"
+#include "platform/text_layout.h"
+
+namespace summer {
+
+namespace {
+
+Uint8 byte_alpha(double alpha) {
+    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+}
+
+SDL_Vertex vertex(Point p, Color c, Uint8 a) {
+    return SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, a}, {0, 0}};
+}
+
+// Rows not drawn for this many frames give their textures back.
+constexpr std::uint64_t text_row_lifetime = 180;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(Screen& screen, const AssetCatalog& assets, const FileSource& files,
+                         TextMeasure& measure)
+    : m_screen(screen), m_assets(assets), m_files(files), m_measure(measure), m_fonts(assets, files) {
+    m_texture_scale = screen.scale();
+}
+
+SdlRenderer::~SdlRenderer() { reload_textures(); }
+
+void SdlRenderer::reload_textures() {
+    for (auto& [key, art] : m_art) {
+        if (art.texture) SDL_DestroyTexture(art.texture);
+    }
+    m_art.clear();
+    for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
+    m_text.clear();
+    m_fonts.clear();
+    m_texture_scale = m_screen.scale();
+}
+
+void SdlRenderer::begin_frame() {
+    if (m_screen.scale() != m_texture_scale) reload_textures();
+    ++m_frame;
+    m_screen.begin_frame();
+    SDL_SetRenderDrawBlendMode(m_screen.renderer(), SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::end_frame() {
+    if (m_frame % 60 != 0) return;
+    for (auto it = m_text.begin(); it != m_text.end();) {
+        if (m_frame - it->second.last_used > text_row_lifetime) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_text.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* SdlRenderer::art(const std::string& file, int width, int height) {
+    const auto key = std::tuple{file, width, height};
+    if (auto it = m_art.find(key); it != m_art.end()) return it->second.texture;
+    Art& entry = m_art[key];
+    std::string error;
+    auto bytes = m_files.read(file);
+    SDL_Surface* surface = bytes ? load_art(file, *bytes, width, height, error) : nullptr;
+    if (!surface) {
+        // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
+        std::cerr << "summerstory: " << m_files.describe(file) << ": "
+                  << (bytes ? error : "the file is missing or cannot be read") << '\n';
+        return nullptr;
+    }
+    entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    SDL_FreeSurface(surface);
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    return entry.texture;
+}
+
+void SdlRenderer::draw_background(const Background& background) {
+    auto file = m_assets.background_file(background);
+    if (!file) return;
+    const double s = m_screen.scale();
+    SDL_Texture* texture = art(*file, static_cast<int>(std::lround(800 * s)),
+                               static_cast<int>(std::lround(600 * s)));
+    if (!texture) return;
+    const SDL_FRect whole{0, 0, 800, 600};
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopyF(m_screen.renderer(), texture, nullptr, &whole);
+}
+
+void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, double y,
+                              double scale_x, double scale_y, double alpha) {
+    const SpriteInfo* info = m_assets.sprite(sprite);
+    if (!info || info->frames.empty() || alpha <= 0) return;
+    const int count = static_cast<int>(info->frames.size());
+    const int index = ((frame % count) + count) % count;
+    const double s = m_screen.scale();
+    // Rasterised once at the sprite's size on the real screen; entity scales (the title's pulse
+    // changes it every tick) stretch that texture instead of rasterising anew.
+    const int pixel_w = std::max(1, static_cast<int>(std::lround(info->width * s)));
+    const int pixel_h = std::max(1, static_cast<int>(std::lround(info->height * s)));
+    SDL_Texture* texture = art(info->frames[static_cast<std::size_t>(index)],
+                               std::min(pixel_w, 4096), std::min(pixel_h, 4096));
+    if (!texture) return;
+    const double left = x - info->origin_x * scale_x;
+    const double top = y - info->origin_y * scale_y;
+    const double w = info->width * scale_x;
+    const double h = info->height * scale_y;
+    const SDL_FRect place{static_cast<float>(std::min(left, left + w)),
+                          static_cast<float>(std::min(top, top + h)),
+                          static_cast<float>(std::abs(w)), static_cast<float>(std::abs(h))};
+    int flip = SDL_FLIP_NONE;
+    if (scale_x < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale_y < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureAlphaMod(texture, byte_alpha(alpha));
+    SDL_RenderCopyExF(m_screen.renderer(), texture, nullptr, &place, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Color color,
+                                  double alpha) {
+    const Uint8 a = byte_alpha(alpha);
+    if (a == 0) return;
+    const auto outline = round_rect_outline(static_cast<float>(x1), static_cast<float>(y1),
+                                            static_cast<float>(x2), static_cast<float>(y2));
+    // A ring one output pixel wide fading to transparent smooths the edge.
+    const auto fringe = offset_outline(outline, static_cast<float>(1 / m_screen.scale()));
+    std::vector<SDL_Vertex> vertices;
+    const std::size_t n = outline.size();
+    vertices.reserve(2 * n + 1);
+    const Point centre{static_cast<float>((x1 + x2) / 2), static_cast<float>((y1 + y2) / 2)};
+    vertices.push_back(vertex(centre, color, a));
+    for (const Point& p : outline) vertices.push_back(vertex(p, color, a));
+    for (const Point& p : fringe) vertices.push_back(vertex(p, color, 0));
+    std::vector<int> indices;
+    indices.reserve(9 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const int here = static_cast<int>(1 + i);
+        const int next = static_cast<int>(1 + (i + 1) % n);
+        const int here_out = static_cast<int>(1 + n + i);
+        const int next_out = static_cast<int>(1 + n + (i + 1) % n);
+        indices.insert(indices.end(), {0, here, next, here, here_out, next_out, here, next_out, next});
+    }
+    SDL_RenderGeometry(m_screen.renderer(), nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::outline_round_rect(double x1, double y1, double x2, double y2, Color color,
+                                     double alpha) {
+    const Uint8 a = byte_alpha(alpha);
+    if (a == 0) return;
+    constexpr float half_width = 1;  // a 2-pixel line on the logical screen
+    const auto middle = round_rect_outline(static_cast<float>(x1), static_cast<float>(y1),
+                                           static_cast<float>(x2), static_cast<float>(y2));
+    const auto outer = offset_outline(middle, half_width);
+    const auto inner = offset_outline(middle, -half_width);
+    std::vector<SDL_Vertex> vertices;
+    const std::size_t n = middle.size();
+    for (const Point& p : outer) vertices.push_back(vertex(p, color, a));
+    for (const Point& p : inner) vertices.push_back(vertex(p, color, a));
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int o = static_cast<int>(i);
+        const int o_next = static_cast<int>((i + 1) % n);
+        const int in = static_cast<int>(n + i);
+        const int in_next = static_cast<int>(n + (i + 1) % n);
+        indices.insert(indices.end(), {o, o_next, in_next, o, in_next, in});
+    }
+    SDL_RenderGeometry(m_screen.renderer(), nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const std::string& row) {
+    const auto key = std::pair{font, row};
+    if (auto it = m_text.find(key); it != m_text.end()) {
+        it->second.last_used = m_frame;
+        return &it->second;
+    }
+    TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
+    if (!ttf) return nullptr;
+    // White glyphs: the corner colours come from the vertices.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    TextRow entry{texture, surface->w, surface->h, m_frame};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++m_text_rows_rendered;
+    return &(m_text[key] = entry);
+}
+
+void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& rows,
+                            double line_separation, const Corners& colors, double alpha) {
+    if (alpha <= 0) return;
+    const double s = m_screen.scale();
+    // The gradient spans the whole block: as wide as its widest row, from the top of the first
+    // row to the bottom of the last.
+    std::vector<const TextRow*> drawn;
+    double block_w = 0;
+    double row_h = m_measure.line_height(m_font);
+    for (const auto& row : rows) {
+        const TextRow* entry = row.empty() ? nullptr : text_row(m_font, row);
+        drawn.push_back(entry);
+        if (entry) {
+            block_w = std::max(block_w, entry->width / s);
+            row_h = std::max(row_h, entry->height / s);
+        }
+    }
+    const double block_h = line_separation * (static_cast<double>(rows.size()) - 1) + row_h;
+    if (block_w <= 0 || block_h <= 0) return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TextRow* entry = drawn[i];
+        if (!entry) continue;
+        const float left = static_cast<float>(x);
+        const float top = static_cast<float>(y + line_separation * static_cast<double>(i));
+        const float w = static_cast<float>(entry->width / s);
+        const float h = static_cast<float>(entry->height / s);
+        const float u1 = static_cast<float>(w / block_w);
+        const float v0 = static_cast<float>((top - y) / block_h);
+        const float v1 = static_cast<float>((top + h - y) / block_h);
+        auto corner = [&](float px, float py, float u, float v, float tu, float tv) {
+            const Rgba c = corner_blend(colors, u, v, alpha);
+            return SDL_Vertex{{px, py},
+                              {static_cast<Uint8>(std::lround(c.r)), static_cast<Uint8>(std::lround(c.g)),
+                               static_cast<Uint8>(std::lround(c.b)), static_cast<Uint8>(std::lround(c.a))},
+                              {tu, tv}};
+        };
+        const SDL_Vertex quad[4] = {
+            corner(left, top, 0, v0, 0, 0),
+            corner(left + w, top, u1, v0, 1, 0),
+            corner(left + w, top + h, u1, v1, 1, 1),
+            corner(left, top + h, 0, v1, 0, 1),
+        };
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(m_screen.renderer(), entry->texture, quad, 4, indices, 6);
+    }
+}
+
+void SdlRenderer::draw_text(double x, double y, const std::string& text, const Corners& colors,
+                            double alpha) {
+    draw_rows(x, y, layout_rows(text, 0, nullptr), m_measure.line_height(m_font), colors, alpha);
+}
+
+void SdlRenderer::draw_text_wrapped(double x, double y, const std::string& text,
+                                    double line_separation, double wrap_width,
+                                    const Corners& colors, double alpha) {
+    const std::string font = m_font;
+    const auto rows = layout_rows(text, wrap_width, [&](std::string_view row) {
+        return m_measure.text_width(font, row);
+    });
+    draw_rows(x, y, rows, line_separation, colors, alpha);
+}
+
+}  // namespace summer

@@ -1,0 +1,86 @@
+// The Renderer on SDL2: sprites and backgrounds from the manifest (SVG rasterised at the screen's
+// real pixel size and cached), rounded panels with alpha, and text through SDL_ttf with the four
+// corner colours as a per-vertex gradient. Text rows are cached as textures, so the same text drawn
+// every tick is rendered once.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/asset_catalog.h"
+#include "platform/file_source.h"
+#include "platform/renderer.h"
+#include "platform/sdl/font_cache.h"
+
+struct SDL_Texture;
+
+namespace summer {
+
+class Screen;
+
+class SdlRenderer : public Renderer {
+public:
+    // Layout uses the measure (logical sizes, the same as the lint); glyphs are rasterised at the
+    // screen's pixel scale.
+    SdlRenderer(Screen& screen, const AssetCatalog& assets, const FileSource& files,
+                TextMeasure& measure);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void begin_frame() override;
+    void end_frame() override;
+
+    void draw_background(const Background& background) override;
+    void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
+                     double scale_y, double alpha) override;
+    void fill_round_rect(double x1, double y1, double x2, double y2, Color color,
+                         double alpha) override;
+    void outline_round_rect(double x1, double y1, double x2, double y2, Color color,
+                            double alpha) override;
+
+    void set_font(const std::string& font) override { m_font = font; }
+    const std::string& current_font() const override { return m_font; }
+    void draw_text(double x, double y, const std::string& text, const Corners& colors,
+                   double alpha) override;
+    void draw_text_wrapped(double x, double y, const std::string& text, double line_separation,
+                           double wrap_width, const Corners& colors, double alpha) override;
+
+    // Drops every texture: after the render device was lost, or when the pixel scale changed.
+    void reload_textures();
+    // How many text rows were rasterised so far (a cached row costs nothing).
+    std::uint64_t text_rows_rendered() const { return m_text_rows_rendered; }
+    std::size_t cached_text_rows() const { return m_text.size(); }
+
+private:
+    struct Art {
+        SDL_Texture* texture = nullptr;  // nullptr: the file could not be loaded
+    };
+    struct TextRow {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // pixels
+        int height = 0;
+        std::uint64_t last_used = 0;
+    };
+
+    SDL_Texture* art(const std::string& file, int width, int height);
+    const TextRow* text_row(const std::string& font, const std::string& row);
+    void draw_rows(double x, double y, const std::vector<std::string>& rows,
+                   double line_separation, const Corners& colors, double alpha);
+
+    Screen& m_screen;
+    const AssetCatalog& m_assets;
+    const FileSource& m_files;
+    TextMeasure& m_measure;
+    FontCache m_fonts;
+    std::string m_font = FontCache::default_font;
+    std::map<std::tuple<std::string, int, int>, Art> m_art;  // file, pixel width, pixel height
+    std::map<std::pair<std::string, std::string>, TextRow> m_text;  // font, row
+    double m_texture_scale = 0;  // the screen scale the cached textures were made at
+    std::uint64_t m_frame = 0;
+    std::uint64_t m_text_rows_rendered = 0;
+};
+
+}  // namespace summer

@@ -1,0 +1,139 @@
+// SDL start-up, time, folders and window events.
+#include "platform/sdl/sdl_system.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_renderer.h"
+
+namespace summer {
+
+SdlVideo::SdlVideo() {
+    // Unset, SDL tries Wayland first and complains on an X display: ask for what is there.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY")) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
+    // Phones deliver touches as touches; the game turns both kinds into one tap.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        m_error = SDL_GetError();
+        return;
+    }
+    // Text input is on from the start on a desktop; only the name prompt wants it.
+    SDL_StopTextInput();
+    m_ready = true;
+}
+
+SdlVideo::~SdlVideo() {
+    if (m_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double seconds_now() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void sleep_milliseconds(int ms) { SDL_Delay(static_cast<Uint32>(ms)); }
+
+std::optional<std::filesystem::path> program_folder() {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::nullopt;
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+std::optional<std::filesystem::path> user_save_folder() {
+    char* pref = SDL_GetPrefPath("vantrel", "summerstory");
+    if (!pref) return std::nullopt;
+    std::filesystem::path folder(pref);
+    SDL_free(pref);
+    return folder;
+}
+
+std::optional<Key> game_key(int sdl_keycode) {
+    switch (sdl_keycode) {
+        case SDLK_z: return Key::z;
+        case SDLK_x: return Key::x;
+        case SDLK_c: return Key::c;
+        case SDLK_ESCAPE: return Key::escape;
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return Key::back;
+        default: return std::nullopt;
+    }
+}
+
+void EventPump::poll(std::vector<InputEvent>& inputs) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, inputs);
+}
+
+void EventPump::wait_in_background() {
+    std::vector<InputEvent> ignored;
+    SDL_Event event;
+    while (m_background && !m_quit && SDL_WaitEvent(&event)) handle(event, ignored);
+}
+
+void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) {
+    switch (event.type) {
+        case SDL_QUIT:
+            m_quit = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            if (!m_background) m_audio.pause();
+            m_background = true;
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (m_background) m_audio.resume();
+            m_background = false;
+            break;
+        case SDL_APP_TERMINATING:
+            m_quit = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            // Every texture is gone with the device: the canvas and every cached picture and row.
+            m_screen.reset_canvas();
+            m_renderer.reload_textures();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            m_screen.reset_canvas();  // its content is redrawn by the next tick
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_screen.update_size();
+            break;
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            const auto sym = event.key.keysym.sym;
+            const bool alt_enter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) &&
+                                   (event.key.keysym.mod & KMOD_ALT) != 0;
+            if (sym == SDLK_F11 || alt_enter) {
+                m_screen.toggle_fullscreen();
+                break;
+            }
+            if (auto key = game_key(sym)) inputs.push_back(InputEvent::press(*key));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as mouse clicks; they are taken as touches below.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (auto p = m_screen.window_to_logical(event.button.x, event.button.y)) {
+                inputs.push_back(InputEvent::tap(p->x, p->y));
+            }
+            break;
+        case SDL_FINGERDOWN:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // a click copied as a touch
+            if (auto p = m_screen.normalised_to_logical(event.tfinger.x, event.tfinger.y)) {
+                inputs.push_back(InputEvent::tap(p->x, p->y));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace summer

@@ -1,0 +1,68 @@
+// SDL itself: starting the video for a window, the clock, the folders of the program and of the
+// player's save, and the event pump that turns window events into the game's taps and keys.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+union SDL_Event;
+
+namespace summer {
+
+class WindowScreen;
+class SdlRenderer;
+class SdlAudio;
+
+// Starts SDL's video and events for the window; check ready() and error().
+class SdlVideo {
+public:
+    SdlVideo();
+    ~SdlVideo();
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    bool ready() const { return m_ready; }
+    const std::string& error() const { return m_error; }
+
+private:
+    bool m_ready = false;
+    std::string m_error;
+};
+
+double seconds_now();
+void sleep_milliseconds(int ms);
+// The folder of the running program (where the assets folder lies next to it), if SDL knows it.
+std::optional<std::filesystem::path> program_folder();
+// The per-user folder for the save file.
+std::optional<std::filesystem::path> user_save_folder();
+
+// A keyboard key as the game knows it: Z, X, C, Escape, Backspace and the phone's back button.
+std::optional<Key> game_key(int sdl_keycode);
+
+class EventPump {
+public:
+    EventPump(WindowScreen& screen, SdlRenderer& renderer, SdlAudio& audio)
+        : m_screen(screen), m_renderer(renderer), m_audio(audio) {}
+
+    // Takes every pending event; taps and keys for the game are added to inputs.
+    void poll(std::vector<InputEvent>& inputs);
+    // While the app is in the background: waits for it to come back (or for quit).
+    void wait_in_background();
+
+    bool quit() const { return m_quit; }
+    bool in_background() const { return m_background; }
+
+private:
+    void handle(const SDL_Event& event, std::vector<InputEvent>& inputs);
+
+    WindowScreen& m_screen;
+    SdlRenderer& m_renderer;
+    SdlAudio& m_audio;
+    bool m_quit = false;
+    bool m_background = false;
+};
+
+}  // namespace summer

@@ -1,0 +1,52 @@
+// The chapter controller `chapter_01` to `chapter_18`: one entity kind per chapter number, all
+// running their chapter's script the same way. It shows the start card, runs the beat of the
+// current story frame on each tap, shows the response line when its response timer expires, and
+// at the end of the chapter raises the chapter number, saves and shows the interstitial advert.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/entity.h"
+#include "story/chapter_script.h"
+
+namespace summer {
+
+class ChapterController : public Entity {
+public:
+    explicit ChapterController(std::shared_ptr<const ChapterScript> script);
+
+    void on_create() override;
+    void on_any_tap(double x, double y) override;
+    void on_timer(int slot) override;
+    void on_draw(Renderer& renderer) override;
+
+    // Set by a pick; setting it while it runs starts it again.
+    void set_response_timer(int ticks) { set_timer(response_timer_slot, ticks); }
+    int response_timer() const { return timer(response_timer_slot); }
+
+    std::string character;       // the speaker key on show
+    std::string dialogue;        // the line on show; "" hides the box
+    std::string chapter_title;   // the start card's title
+    std::string chapter_number;  // the start card's label, "Chapter 01"
+
+    const ChapterScript& script() const { return *m_script; }
+
+private:
+    static constexpr int response_timer_slot = 0;
+
+    void run_tap_beat(const Beat& beat);
+    void run_response_beat(const Beat& beat);
+    void run_body(const Beat& beat, const BeatFields& fields);
+    void advance();
+    void show_line(const std::string& line);
+    void trace_beat(const Beat& beat);
+
+    std::shared_ptr<const ChapterScript> m_script;
+};
+
+// The end beat's steps: the chapter number goes up, the game is saved, the advert is shown.
+void end_chapter(Engine& engine);
+void call_ads(Engine& engine);
+
+}  // namespace summer

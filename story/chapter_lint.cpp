@@ -1,0 +1,329 @@
+// The lint. Every message names the line a writer can fix.
+#include "story/chapter_lint.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+
+#include "platform/asset_catalog.h"
+#include "platform/renderer.h"
+#include "platform/text_layout.h"
+#include "state/store.h"
+#include "story/dialogue.h"
+#include "story/effects_table.h"
+#include "story/line_text.h"
+#include "story/speakers.h"
+
+namespace summer {
+
+namespace {
+
+constexpr const char* option_names[3] = {"a", "b", "c"};
+
+// Fallback when the manifest has no choice button yet: the button art's size and origin.
+constexpr double default_button_width = 300;
+constexpr double default_button_height = 60;
+constexpr double default_button_origin_x = 22;
+constexpr double default_button_origin_y = 30;
+
+bool is_love_score(std::string_view name) {
+    if (!name.ends_with("_love")) return false;
+    for (auto score : relationship_score_names()) {
+        if (score == name) return true;
+    }
+    return false;
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string speaker_list() {
+    std::string list = "story";
+    for (const Speaker& speaker : speaker_table()) list += ", " + std::string(speaker.key);
+    return list;
+}
+
+class Linter {
+public:
+    Linter(const ChapterScript& script, const AssetCatalog& assets, TextMeasure& measure)
+        : m_script(script), m_assets(assets), m_measure(measure) {}
+
+    std::vector<ScriptFault> run() {
+        check_record();
+        check_frames();
+        check_end_and_leave();
+        check_choices();
+        for (const Beat& beat : m_script.beats) check_beat(beat);
+        std::stable_sort(m_faults.begin(), m_faults.end(),
+                         [](const ScriptFault& a, const ScriptFault& b) { return a.line < b.line; });
+        return std::move(m_faults);
+    }
+
+private:
+    void fault(int line, std::string message) {
+        m_faults.push_back({m_script.file, line, std::move(message)});
+    }
+
+    void check_record() {
+        if (m_script.music_line && !m_assets.music_file(m_script.music)) {
+            fault(m_script.music_line, "unknown music '" + m_script.music + "'");
+        }
+        if (m_script.next_scene_line && !m_script.next_scene.starts_with("myroom_")) {
+            fault(m_script.next_scene_line,
+                  "next_scene must name a scene such as \"myroom_chapter_02\"");
+        }
+    }
+
+    // The line to point at for a fault about a frame: the first beat written after it.
+    int line_after(int frame) const {
+        for (const Beat& beat : m_script.beats) {
+            if (beat.frame > frame) return beat.source_line;
+        }
+        return m_script.beats.empty() ? 1 : m_script.beats.back().source_line;
+    }
+
+    void check_frames() {
+        std::map<int, int> taps, responses;  // frame -> count
+        int leaves = 0;
+        for (const Beat& beat : m_script.beats) {
+            auto& counts = beat.kind == BeatKind::response ? responses : taps;
+            if (++counts[beat.frame] == 2) {
+                fault(beat.source_line, "frame " + std::to_string(beat.frame) + " holds two " +
+                                            (beat.kind == BeatKind::response ? "response" : "tap") +
+                                            " beats; one is never run");
+            }
+            if (beat.kind == BeatKind::leave && ++leaves == 2) {
+                fault(beat.source_line, "a second leave beat: a chapter has one, at its last frame");
+            }
+        }
+        const int leave = m_script.leave_frame();
+        if (leave < 0) {
+            fault(m_script.beats.empty() ? 1 : m_script.beats.back().source_line,
+                  "the chapter has no leave beat (kind = \"leave\") at its last frame");
+        }
+        int last = leave >= 0 ? leave : (m_script.beats.empty() ? -1 : m_script.beats.back().frame);
+        for (const Beat& beat : m_script.beats) {
+            if (leave >= 0 && beat.frame > leave) {
+                fault(beat.source_line, "frame " + std::to_string(beat.frame) +
+                                            " comes after the leave beat at frame " +
+                                            std::to_string(leave) + " and is never reached");
+            }
+        }
+        for (int frame = 0; frame <= last; ++frame) {
+            if (taps.contains(frame) || responses.contains(frame)) continue;
+            int gap_end = frame;
+            while (gap_end + 1 <= last && !taps.contains(gap_end + 1) && !responses.contains(gap_end + 1)) {
+                ++gap_end;
+            }
+            fault(line_after(gap_end),
+                  frame == gap_end ? "frame " + std::to_string(frame) + " has no beat"
+                                   : "frames " + std::to_string(frame) + " to " +
+                                         std::to_string(gap_end) + " have no beat");
+            frame = gap_end;
+        }
+    }
+
+    void check_end_and_leave() {
+        const int leave = m_script.leave_frame();
+        bool end_found = false;
+        for (const Beat& beat : m_script.beats) {
+            if (beat.kind != BeatKind::end) continue;
+            if (leave >= 0 && beat.frame == leave - 1) {
+                end_found = true;
+            } else {
+                fault(beat.source_line,
+                      "an end beat at frame " + std::to_string(beat.frame) +
+                          ": the end beat belongs to the frame before the leave beat" +
+                          (leave >= 0 ? " (frame " + std::to_string(leave - 1) + ")" : std::string()));
+            }
+        }
+        if (leave >= 1 && !end_found) {
+            fault(line_after(leave - 2), "the chapter has no end beat at frame " +
+                                             std::to_string(leave - 1) +
+                                             ", the frame before the leave beat");
+        }
+    }
+
+    void check_choices() {
+        for (const Beat& beat : m_script.beats) {
+            if (beat.kind == BeatKind::response) {
+                const Beat* choice = m_script.tap_beat(beat.frame - 1);
+                if (!choice || choice->kind != BeatKind::choice) {
+                    fault(beat.source_line, "a response beat at frame " + std::to_string(beat.frame) +
+                                                " follows no choice beat at frame " +
+                                                std::to_string(beat.frame - 1));
+                }
+                continue;
+            }
+            if (beat.kind != BeatKind::choice || beat.options.size() < 2) continue;
+            const int count = static_cast<int>(beat.options.size());
+            if (const EffectsRow* row = find_effects(m_script.number, beat.frame)) {
+                if (row->option_count() != count) {
+                    fault(beat.options_line ? beat.options_line : beat.source_line,
+                          "the choice at frame " + std::to_string(beat.frame) + " offers " +
+                              std::to_string(count) + " options; chapter " +
+                              std::to_string(m_script.number) + "'s effects table has " +
+                              std::to_string(row->option_count()) + " for this frame");
+                }
+            } else if (m_script.number >= 1) {
+                fault(beat.source_line, "chapter " + std::to_string(m_script.number) +
+                                            " has no choice at frame " + std::to_string(beat.frame) +
+                                            " in the effects table, so a pick there records nothing");
+            }
+            const Beat* response = m_script.response_beat(beat.frame + 1);
+            if (!response) {
+                fault(beat.source_line, "the choice at frame " + std::to_string(beat.frame) +
+                                            " has no response beat at frame " +
+                                            std::to_string(beat.frame + 1));
+                continue;
+            }
+            if (!response->body.by_choice) continue;
+            const auto& entries = *response->body.by_choice;
+            for (int code = 0; code < 3; ++code) {
+                const bool has = entries[static_cast<std::size_t>(code)] != nullptr;
+                if (code < count && (!has || !entries[static_cast<std::size_t>(code)]->fields.line)) {
+                    fault(response->body.by_choice_line ? response->body.by_choice_line : response->source_line,
+                          std::string("the response at frame ") + std::to_string(response->frame) +
+                              " has no line for option " + option_names[code]);
+                } else if (code >= count && has) {
+                    fault(entries[static_cast<std::size_t>(code)]->fields.table_line,
+                          std::string("the response at frame ") + std::to_string(response->frame) +
+                              " has a line for option " + option_names[code] + ", but its choice offers " +
+                              std::to_string(count) + " options");
+                }
+            }
+        }
+    }
+
+    void visit(const BeatNode& node, const std::function<void(const BeatNode&)>& each) {
+        each(node);
+        if (node.by_choice) {
+            for (const auto& entry : *node.by_choice) {
+                if (entry) visit(*entry, each);
+            }
+        }
+        if (node.by_love) {
+            if (node.by_love->zero) visit(*node.by_love->zero, each);
+            if (node.by_love->more) visit(*node.by_love->more, each);
+        }
+    }
+
+    void check_beat(const Beat& beat) {
+        visit(beat.body, [&](const BeatNode& node) { check_node(node); });
+        for (std::size_t i = 0; i < beat.options.size(); ++i) {
+            check_option(beat.options[i], beat.options_line, static_cast<int>(i));
+        }
+    }
+
+    void check_node(const BeatNode& node) {
+        const BeatFields& f = node.fields;
+        if (f.speaker && !is_speaker_key(*f.speaker)) {
+            std::string message = "unknown speaker '" + *f.speaker + "'";
+            for (const Speaker& speaker : speaker_table()) {
+                if (lower(speaker.key) == lower(*f.speaker)) {
+                    message += " (did you mean '" + std::string(speaker.key) + "'? case matters)";
+                }
+            }
+            if (message.find("did you mean") == std::string::npos) {
+                message += " (speakers: " + speaker_list() + ")";
+            }
+            fault(f.speaker_line, message);
+        }
+        if (f.background && !m_assets.has_background(*f.background)) {
+            fault(f.background_line,
+                  "unknown background " +
+                      (f.background->index ? std::to_string(*f.background->index)
+                                           : "'" + f.background->name + "'"));
+        }
+        if (f.music && !m_assets.music_file(*f.music)) {
+            fault(f.music_line, "unknown music '" + *f.music + "'");
+        }
+        if (f.sounds) {
+            for (const std::string& sound : *f.sounds) {
+                if (!m_assets.sound_file(sound)) fault(f.sounds_line, "unknown sound '" + sound + "'");
+            }
+        }
+        if (node.by_love && !node.by_love->score.empty() && !is_love_score(node.by_love->score)) {
+            fault(node.by_love->line, "by_love reads a love score such as \"sophia_love\", not '" +
+                                          node.by_love->score + "'");
+        }
+        if (f.switch_unless && !is_love_score(*f.switch_unless)) {
+            fault(f.table_line, "switch_unless reads a love score such as \"sophia_love\", not '" +
+                                    *f.switch_unless + "'");
+        }
+        if (f.line) check_line(*f.line, f.line_line);
+    }
+
+    void check_line(const std::string& line, int source_line) {
+        for (const std::string& unknown : unknown_placeholders(line)) {
+            fault(source_line, "unknown placeholder '" + unknown +
+                                   "': a line may insert only {name} and {followers}");
+        }
+        const std::string shown = insert_values(line, lint_sample_name, lint_sample_followers);
+        const auto rows = layout_rows(shown, DialogueBox::wrap_width, [&](std::string_view row) {
+            return m_measure.text_width(DialogueBox::font, row);
+        });
+        const int fit = dialogue_rows_that_fit(m_measure);
+        if (static_cast<int>(rows.size()) > fit) {
+            fault(source_line, "the line takes " + std::to_string(rows.size()) +
+                                   " rows; the dialogue box holds " + std::to_string(fit));
+        }
+    }
+
+    void check_option(const std::string& label, int source_line, int option) {
+        const std::string which = std::string("option ") + option_names[option];
+        if (!unknown_placeholders(label).empty() || label.find("{name}") != std::string::npos ||
+            label.find("{followers}") != std::string::npos) {
+            fault(source_line, which + " label '" + label + "' has a placeholder; labels are shown as written");
+        }
+        const SpriteInfo* button = m_assets.sprite("spr_button_choice");
+        const double width = button ? button->width : default_button_width;
+        const double height = button ? button->height : default_button_height;
+        const double origin_x = button ? button->origin_x : default_button_origin_x;
+        const double origin_y = button ? button->origin_y : default_button_origin_y;
+        // The label stands 2 pixels right of the button's origin and 12 above it.
+        const double room = width - (origin_x + 2);
+        const double top = origin_y - 12;
+        const auto rows = layout_rows(label, 784, [&](std::string_view row) {
+            return m_measure.text_width(DialogueBox::font, row);
+        });
+        double widest = 0;
+        for (const std::string& row : rows) widest = std::max(widest, m_measure.text_width(DialogueBox::font, row));
+        const double tall = top + (rows.size() - 1) * 24.0 + m_measure.line_height(DialogueBox::font);
+        if (widest > room) {
+            fault(source_line, which + " label '" + label + "' is " +
+                                   std::to_string(static_cast<int>(std::ceil(widest))) +
+                                   " pixels wide; its button has room for " +
+                                   std::to_string(static_cast<int>(room)));
+        } else if (tall > height + 0.5) {
+            fault(source_line, which + " label '" + label + "' takes " + std::to_string(rows.size()) +
+                                   " rows; its button holds one");
+        }
+    }
+
+    const ChapterScript& m_script;
+    const AssetCatalog& m_assets;
+    TextMeasure& m_measure;
+    std::vector<ScriptFault> m_faults;
+};
+
+}  // namespace
+
+int dialogue_rows_that_fit(TextMeasure& measure) {
+    const double room = DialogueBox::bottom - DialogueBox::text_y - measure.line_height(DialogueBox::font);
+    if (room < 0) return 1;
+    return static_cast<int>(std::floor(room / DialogueBox::line_separation)) + 1;
+}
+
+std::vector<ScriptFault> lint_chapter(const ChapterScript& script, const AssetCatalog& assets,
+                                      TextMeasure& measure) {
+    return Linter(script, assets, measure).run();
+}
+
+}  // namespace summer

@@ -1,0 +1,26 @@
+// The checks every chapter file must pass before the game starts, and that `summerstory --lint`
+// runs: the frames are complete, choices and responses pair up, every speaker, background, track
+// and sound exists, every line fits the dialogue box and every label its button.
+#pragma once
+
+#include <vector>
+
+#include "story/script_loader.h"
+
+namespace summer {
+
+class AssetCatalog;
+class TextMeasure;
+
+// Values used in place of {name} and {followers} when measuring a line: a long name, so that a
+// line that fits here fits for nearly every name a player types.
+inline constexpr const char* lint_sample_name = "Maximiliana";
+inline constexpr double lint_sample_followers = 99999;
+
+std::vector<ScriptFault> lint_chapter(const ChapterScript& script, const AssetCatalog& assets,
+                                      TextMeasure& measure);
+
+// The rows the dialogue box holds with the dialogue font's row height.
+int dialogue_rows_that_fit(TextMeasure& measure);
+
+}  // namespace summer

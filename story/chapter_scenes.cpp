@@ -1,0 +1,22 @@
+// Registering chapter scenes.
+#include "story/chapter_scenes.h"
+
+#include "platform/engine.h"
+#include "story/chapter_controller.h"
+
+namespace summer {
+
+void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script) {
+    const std::string scene = chapter_scene_name(script->number);
+    engine.add_scene(scene, [script](Engine& e) {
+        const Background card = Background::named(chapter_card_background);
+        if (e.assets().has_background(card)) e.set_background(card);
+        e.create<ChapterController>(0, 0, script);
+    });
+}
+
+void add_empty_scene(Engine& engine, const std::string& name) {
+    engine.add_scene(name, [](Engine&) {});
+}
+
+}  // namespace summer

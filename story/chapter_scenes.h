@@ -1,0 +1,20 @@
+// The chapter scenes: `myroom_chapter_NN` holds the controller of chapter NN over the start card's
+// backdrop; `myroom_chapter_19` holds nothing of its own.
+#pragma once
+
+#include <memory>
+
+#include "story/chapter_script.h"
+
+namespace summer {
+
+class Engine;
+
+// The backdrop of a chapter scene until frame 0's background cue replaces it.
+inline constexpr const char* chapter_card_background = "bg_chapter_card";
+inline constexpr const char* after_last_chapter_scene = "myroom_chapter_19";
+
+void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script);
+void add_empty_scene(Engine& engine, const std::string& name);
+
+}  // namespace summer

@@ -1,0 +1,118 @@
+// A chapter script as data: the chapter's record and its beats keyed by story frame. One beat
+// model covers every branch form: a beat body may hold variants by choice code or by love score,
+// and those may hold each other.
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace summer {
+
+class Store;
+
+enum class BeatKind { plain, choice, response, end, leave, look, name };
+
+// The fields a beat body may set; what a level leaves out it takes from the level around it.
+struct BeatFields {
+    std::optional<std::string> speaker;
+    std::optional<std::string> line;
+    std::optional<Background> background;
+    std::optional<std::string> music;
+    std::optional<bool> loop;
+    std::optional<std::vector<std::string>> sounds;
+    std::optional<bool> follower_gain;
+    std::optional<std::string> switch_unless;  // a score: at 0 or below the pick becomes option A
+
+    // Source lines, for the lint's messages.
+    int table_line = 0;
+    int line_line = 0;
+    int speaker_line = 0;
+    int background_line = 0;
+    int music_line = 0;
+    int sounds_line = 0;
+};
+
+struct BeatNode;
+
+// Variants chosen by a love score: `zero` for 0 or below, `more` for above 0.
+struct LoveVariants {
+    std::string score;
+    std::shared_ptr<const BeatNode> zero;
+    std::shared_ptr<const BeatNode> more;
+    int line = 0;
+};
+
+struct BeatNode {
+    BeatFields fields;
+    // Variants by choice code 0, 1, 2 (options A, B, C); an empty slot is a code with no entry.
+    std::optional<std::array<std::shared_ptr<const BeatNode>, 3>> by_choice;
+    int by_choice_line = 0;
+    std::optional<LoveVariants> by_love;
+    // An entry written as a bare line rather than a table of its own.
+    bool line_only = false;
+};
+
+struct Beat {
+    BeatKind kind = BeatKind::plain;
+    int frame = 0;
+    int source_line = 0;
+    BeatNode body;
+    std::vector<std::string> options;  // choice beats: two or three labels, option A first
+    int options_line = 0;
+};
+
+// What one run of a beat does, once its variants have been chosen for the current state.
+struct ResolvedBeat {
+    BeatFields fields;
+};
+
+// Chooses the variant of a beat body for the store's choice code and love scores. Nothing when
+// the choice code has no entry and the entries are whole beats (the tap then does nothing); when
+// the entries are bare lines, or for a response beat, a missing entry keeps the line on show.
+std::optional<ResolvedBeat> resolve_beat(const Beat& beat, Store& store);
+
+// A love score test of a gated beat: true picks the first variant. A score below 0 (only from an
+// edited save file) counts as 0, so the story always goes on.
+bool love_is_zero(double score);
+
+struct ChapterScript {
+    std::string file;  // as messages name it
+    int number = 0;
+    std::string title;
+    std::string music;
+    std::string next_scene;
+    int number_line = 0;
+    int title_line = 0;
+    int music_line = 0;
+    int next_scene_line = 0;
+    std::vector<Beat> beats;  // in file order
+
+    // The beat that a tap runs at a frame, and the response beat of a frame.
+    const Beat* tap_beat(int frame) const;
+    const Beat* response_beat(int frame) const;
+    // The frame of the leave beat, or -1 if there is none.
+    int leave_frame() const;
+
+    // "Chapter 01", "chapter_01", "myroom_chapter_01".
+    std::string number_label() const;
+    std::string controller_kind() const;
+};
+
+std::string two_digits(int number);
+std::string chapter_scene_name(int number);
+std::string chapter_controller_kind(int number);
+
+// Every text a beat can show, with the line it stands on: lines of every variant and response.
+struct ScriptText {
+    std::string text;
+    int line = 0;
+};
+std::vector<ScriptText> lines_of(const Beat& beat);
+
+}  // namespace summer

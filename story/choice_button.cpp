@@ -1,0 +1,68 @@
+// The pick: choice code, the option's effect and popup, the response timer, the next frame, and
+// every choice button gone. Destruction takes effect at once, so a stacked copy under the tapped
+// button no longer receives the same tap: exactly one pick runs per tap.
+#include "story/choice_button.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+#include "platform/renderer.h"
+#include "state/store.h"
+#include "story/chapter_controller.h"
+#include "story/chapter_script.h"
+#include "story/effects_table.h"
+#include "story/notification.h"
+
+namespace summer {
+
+namespace {
+constexpr const char* kinds[3] = {"button_choice_a", "button_choice_b", "button_choice_c"};
+constexpr double positions_y[3] = {200, 280, 360};
+}  // namespace
+
+ChoiceButton::ChoiceButton(int option) : Entity(kinds[option]), m_option(option) {
+    sprite = "spr_button_choice";
+    add_to_group(default_choice_group);
+}
+
+void ChoiceButton::on_create() {
+    x = 370;
+    y = positions_y[m_option];
+}
+
+void ChoiceButton::on_tap(double, double) {
+    Engine& engine = this->engine();
+    Store& store = store_of(engine);
+    if (auto effect = find_effect(store.current_chapter, store.current_frame, m_option)) {
+        store.temp_choice = m_option;
+        if (!effect->field.empty()) {
+            if (double* field = store.number_field(effect->field)) *field += effect->change;
+        }
+        if (!effect->notification.empty()) notify(engine, std::string(effect->notification));
+    }
+    engine.trace().emit("pick", {TraceField::number("chapter", store.current_chapter),
+                                 TraceField::number("frame", store.current_frame),
+                                 TraceField::word("option", std::string(1, static_cast<char>('a' + m_option)))});
+    const std::string controller =
+        chapter_controller_kind(static_cast<int>(std::lround(store.current_chapter)));
+    if (auto* chapter = engine.find_as<ChapterController>(controller)) {
+        chapter->set_response_timer(response_delay_ticks);
+    }
+    store.current_frame += 1;
+    engine.destroy_group(default_choice_group);
+}
+
+void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text) {
+    renderer.draw_text_wrapped(x + 3, y - 13, text, 24, 784, Corners::all(colors::black), 1);
+    renderer.draw_text_wrapped(x + 2, y - 12, text, 24, 784,
+                               Corners{colors::white, colors::silver, colors::white, colors::silver}, 1);
+}
+
+void ChoiceButton::on_draw(Renderer& renderer) {
+    Entity::on_draw(renderer);
+    const Store& store = store_of(engine());
+    const std::string& label = m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c;
+    draw_button_caption(renderer, x, y, label);
+}
+
+}  // namespace summer

@@ -1,0 +1,60 @@
+// Positions, colours and fonts of the dialogue box, the speakers and the start card.
+#include "story/dialogue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/asset_catalog.h"
+#include "platform/engine.h"
+#include "platform/renderer.h"
+#include "state/store.h"
+#include "story/speakers.h"
+
+namespace summer {
+
+namespace {
+constexpr Corners white_silver{colors::white, colors::silver, colors::white, colors::silver};
+}  // namespace
+
+void draw_dialogue(Renderer& renderer, const std::string& dialogue) {
+    if (dialogue.empty()) return;
+    renderer.fill_round_rect(DialogueBox::left, DialogueBox::top, DialogueBox::right,
+                             DialogueBox::bottom, colors::blue, 0.65);
+    renderer.outline_round_rect(DialogueBox::left, DialogueBox::top, DialogueBox::right,
+                                DialogueBox::bottom, colors::silver, 1);
+    renderer.set_font(DialogueBox::font);
+    renderer.draw_text_wrapped(DialogueBox::text_x, DialogueBox::text_y, dialogue,
+                               DialogueBox::line_separation, DialogueBox::wrap_width, white_silver,
+                               1);
+}
+
+void draw_character(Engine& engine, Renderer& renderer, const std::string& character) {
+    const Speaker* speaker = find_speaker(character);
+    if (!speaker) return;
+    Store& store = store_of(engine);
+    const std::string sprite(speaker->sprite);
+    int frame = 0;
+    if (speaker->player) {
+        // A look outside the portrait's frames only comes from an edited save: show the nearest.
+        const int frames = engine.assets().frame_count(sprite);
+        const double look = std::isfinite(store.player_look) ? std::floor(store.player_look) : 0;
+        frame = frames > 0 ? static_cast<int>(std::clamp(look, 0.0, frames - 1.0)) : 0;
+    }
+    renderer.draw_sprite(sprite, frame, speaker->x, speaker->y, 1, 1, 1);
+    const std::string name = speaker->player ? store.player_name : std::string(speaker->name);
+    if (name.empty()) return;
+    renderer.draw_text(16, 2, name, Corners{speaker->color, colors::silver, speaker->color, colors::silver},
+                       1);
+}
+
+void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,
+                        const std::string& chapter_title) {
+    renderer.set_font("font_chapter");
+    renderer.draw_text(300, 130, chapter_number, white_silver, 1);
+    renderer.set_font("font_chapter_title");
+    renderer.draw_text(270, 230, chapter_title, white_silver, 1);
+    Store& store = store_of(engine);
+    store.player_look = std::round(store.player_look);
+}
+
+}  // namespace summer

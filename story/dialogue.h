@@ -1,0 +1,29 @@
+// How a chapter looks: the dialogue box with its line, the speaker's portrait and name, and the
+// chapter start card. The controller calls these every tick.
+#pragma once
+
+#include <string>
+
+namespace summer {
+
+class Engine;
+class Renderer;
+
+// The box's text area, shared with the lint's check that a line fits.
+struct DialogueBox {
+    static constexpr double left = 1, top = 1, right = 799, bottom = 124;
+    static constexpr double text_x = 16, text_y = 24;
+    static constexpr double line_separation = 24;
+    static constexpr double wrap_width = 775;
+    static constexpr const char* font = "font_dialogue";
+};
+
+// The blue box with the line; nothing for an empty line.
+void draw_dialogue(Renderer& renderer, const std::string& dialogue);
+// The portrait and name of a speaker key; nothing for "story", "" or a key not in the table.
+void draw_character(Engine& engine, Renderer& renderer, const std::string& character);
+// The start card: number label and title. It also rounds `store.player_look` to a whole look.
+void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,
+                        const std::string& chapter_title);
+
+}  // namespace summer

@@ -1,0 +1,24 @@
+// Chapter 1's look chooser `player_look_choose`, which steps through the looks on each tap, and
+// its Confirm button `button_confirm_look`, which keeps the look on show and moves the story on.
+#pragma once
+
+#include "platform/entity.h"
+
+namespace summer {
+
+class PlayerLookChoose : public Entity {
+public:
+    PlayerLookChoose();
+    void on_create() override;
+    void on_tap(double x, double y) override;
+};
+
+class ButtonConfirmLook : public Entity {
+public:
+    ButtonConfirmLook();
+    void on_create() override;
+    void on_tap(double x, double y) override;
+    void on_draw(Renderer& renderer) override;
+};
+
+}  // namespace summer
