@@ -67,7 +67,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
                 command.kind = ReplayCommand::Kind::tap_point;
                 command.x = *x;
                 command.y = *y;
-            } else if (is_name(rest)) {
+            } else if (is_name(rest) && !number(rest)) {
                 command.kind = ReplayCommand::Kind::tap_name;
                 command.text = std::string(rest);
             } else {

@@ -145,7 +145,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     if (options.shots_dir) std::filesystem::create_directories(shots_dir, io);
 
     Trace trace;
-    if (options.trace) trace.set_output(&out);
+    if (options.trace) {
+        // Whole lines as they happen, for tools that follow a running game.
+        out << std::unitbuf;
+        trace.set_output(&out);
+    }
     SeededRandom random(options.seed);
 
     // Declared in the order they must be torn down in reverse: the engine goes first.
@@ -204,8 +208,8 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         FrameClock clock;
         clock.reset(seconds_now());
         bool replay_over = false;
+        // Inputs polled between ticks wait for the next tick.
         while (!engine.ended() && !pump.quit() && !prompt.quit_requested()) {
-            inputs.clear();
             pump.poll(inputs);
             if (pump.in_background()) {
                 pump.wait_in_background();
@@ -224,8 +228,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
             }
             // A finished replay ends the session, as in the offscreen mode.
             if (replay_over) break;
+            if (due == 0) {
+                sleep_milliseconds(1);  // nothing new to show before the next tick is due
+                continue;
+            }
             window->present();
-            if (due == 0) sleep_milliseconds(1);
         }
     }
     if (runner && runner->failed()) {

@@ -24,34 +24,35 @@ private:
     std::function<std::string(Engine&)> m_next;
 };
 
-// The credits, drawn over the credits backdrop.
+// The credits, drawn over the credits backdrop: who made the game and what it is built with.
 class CreditsText : public Entity {
 public:
     CreditsText() : Entity("credits_text") {}
     void on_draw(Renderer& r) override {
-        r.fill_round_rect(150, 132, 650, 492, {27, 69, 96}, 0.72);
-        r.outline_round_rect(150, 132, 650, 492, {255, 232, 176}, 1);
+        r.fill_round_rect(130, 132, 670, 492, {27, 69, 96}, 0.72);
+        r.outline_round_rect(130, 132, 670, 492, {255, 232, 176}, 1);
         const Corners cream = Corners::all({255, 244, 220});
         const Corners gold{{255, 200, 87}, {255, 232, 176}, {255, 200, 87}, {255, 232, 176}};
-        r.set_font("font_chapter");
-        r.draw_text(226, 146, "Summer Story", gold, 1);
-        r.set_font("font_default");
         const std::vector<std::pair<const char*, const Corners*>> rows{
-            {"A game by Vantrel", &gold},
+            {"Summer Story, a game by Vantrel", &gold},
             {"Story, code, art and music: the Vantrel studio team", &cream},
-            {"Built with SDL2, SDL_image, SDL_ttf and SDL_mixer (zlib licence)", &cream},
-            {"and toml++ (MIT licence)", &cream},
-            {"Fonts: Open Sans (Apache 2.0), Comfortaa and Quicksand (SIL OFL 1.1)", &cream},
-            {"Music made with abcMIDI (GPL), FluidSynth (LGPL), the FluidR3 GM", &cream},
-            {"sound font (MIT), SoX (GPL) and vorbis-tools (GPL)", &cream},
+            {"", &cream},
+            {"Built with SDL2, SDL_image, SDL_ttf, SDL_mixer (zlib)", &cream},
+            {"and toml++ (MIT)", &cream},
+            {"Fonts: Open Sans (Apache 2.0); Comfortaa, Quicksand", &cream},
+            {"and Lobster Two (SIL Open Font Licence 1.1)", &cream},
+            {"Music made with abcMIDI (GPL), FluidSynth (LGPL),", &cream},
+            {"the FluidR3 GM sound font (MIT), SoX and vorbis-tools", &cream},
+            {"", &cream},
             {"Thank you for playing!", &gold},
         };
-        double y = 214;
+        r.set_font("font_default");
+        double y = 150;
         for (const auto& [text, colors] : rows) {
-            r.draw_text_wrapped(174, y, text, 24, 460, *colors, 1);
-            y += colors == &gold ? 40 : 28;
+            r.draw_text(156, y, text, *colors, 1);
+            y += 27;
         }
-        r.draw_text(300, 458, "Tap anywhere to go back", Corners::all({255, 232, 176}), 1);
+        r.draw_text(300, 456, "Tap anywhere to go back", Corners::all({255, 232, 176}), 1);
     }
 };
 

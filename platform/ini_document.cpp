@@ -124,7 +124,9 @@ std::optional<double> IniDocument::number(std::string_view section, std::string_
 }
 
 void IniDocument::set_raw(std::string_view section, std::string_view key, std::string encoded) {
-    std::string raw = std::string(key) + "=" + encoded;
+    std::string raw(key);
+    raw += '=';
+    raw += encoded;
     for (auto& line : m_lines) {
         if (!line.header && line.section == section && line.key == key) {
             line.raw = std::move(raw);

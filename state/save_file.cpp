@@ -50,19 +50,26 @@ std::filesystem::path save_path(const Engine& engine) { return engine.save_dir()
 
 }  // namespace
 
-bool save_store(const Store& store, const std::filesystem::path& file, std::string* error) {
-    IniDocument document = IniDocument::parse(read_whole_file(file).value_or(""));
+std::string save_store_text(const Store& store, std::string_view previous) {
+    IniDocument document = IniDocument::parse(previous);
     SaveKeys::visit(
         store,
         [&](const char* key, const std::string& value) { document.set_text(save_section, key, value); },
         [&](const char* key, double value) { document.set_number(save_section, key, value); });
-    return write_file_atomically(file, document.serialize(), error);
+    return document.serialize();
+}
+
+bool save_store(const Store& store, const std::filesystem::path& file, std::string* error) {
+    return write_file_atomically(file, save_store_text(store, read_whole_file(file).value_or("")),
+                                 error);
 }
 
 void load_store(Store& store, const std::filesystem::path& file) {
-    auto contents = read_whole_file(file);
-    if (!contents) return;
-    IniDocument document = IniDocument::parse(*contents);
+    if (auto contents = read_whole_file(file)) load_store_text(store, *contents);
+}
+
+void load_store_text(Store& store, std::string_view contents) {
+    IniDocument document = IniDocument::parse(contents);
     SaveKeys::visit(
         store,
         [&](const char* key, std::string& field) {

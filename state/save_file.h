@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace summer {
 
@@ -21,5 +23,9 @@ void load_game(Engine& engine);
 // The same on an explicit file, for tools and tests.
 bool save_store(const Store& store, const std::filesystem::path& file, std::string* error = nullptr);
 void load_store(Store& store, const std::filesystem::path& file);
+// The text of a save file holding the store, keeping what `previous` held besides the game's keys.
+std::string save_store_text(const Store& store, std::string_view previous);
+// Reads the keys from the text of a save file, whatever bytes it holds.
+void load_store_text(Store& store, std::string_view contents);
 
 }  // namespace summer

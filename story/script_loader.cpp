@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include "platform/toml_guard.h"
+#include "story/toml_precheck.h"
 
 namespace summer {
 
@@ -361,6 +362,10 @@ ScriptLoad load_chapter_script(std::string_view text, const std::string& file) {
     ScriptLoad load;
     if (auto guard = check_toml_text(text)) {
         load.faults.push_back({file, guard->line, guard->message});
+        return load;
+    }
+    if (auto fault = precheck_toml(text)) {
+        load.faults.push_back({file, fault->line, fault->message});
         return load;
     }
     toml::parse_result parsed = toml::parse(text, file);

@@ -9,10 +9,8 @@ packages=(
   libtomlplusplus-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand fonts-comfortaa fonts-open-sans
   xvfb xdotool xauth
+  clang-14 libclang-rt-14-dev
 )
-if [ "${1:-}" = "--with-fuzzers" ]; then
-  packages+=(clang libclang-rt-14-dev)
-fi
 
 missing=()
 for package in "${packages[@]}"; do

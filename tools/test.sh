@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test, first in the normal build and then under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Installs what it needs first.
+# and UndefinedBehaviorSanitizer, and then runs each fuzz target for a short while. Installs what it
+# needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -12,3 +13,5 @@ for preset in default asan; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+echo "== fuzzing"
+tools/fuzz.sh

@@ -49,7 +49,7 @@ std::vector<Point> offset_outline(const std::vector<Point>& outline, float dista
             nx /= length;
             ny /= length;
         }
-        moved[i] = {outline[i].x - nx * distance, outline[i].y - ny * distance};
+        moved[i] = {outline[i].x + nx * distance, outline[i].y + ny * distance};
     }
     return moved;
 }

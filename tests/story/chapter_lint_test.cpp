@@ -2,6 +2,8 @@
 // the file and the line a writer has to fix.
 #include "story/chapter_lint.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/headless_renderer.h"
@@ -208,6 +210,34 @@ TEST(ChapterLint, AnUnparsableFileGivesTheParsersMessageAtItsLine) {
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_TRUE(faults[0].starts_with("chapter_12.toml:" + std::to_string(line_of(text, "frame = = 5")) + ": "))
         << faults[0];
+}
+
+// Damaged copies of a valid chapter (bytes changed, dropped or doubled) never crash the reader or
+// the lint, and a file that cannot be read as a chapter always says why.
+TEST(ChapterLint, DamagedFilesGiveFaultsNotCrashes) {
+    std::mt19937 random(20260622);
+    using namespace std::string_literals;
+    const std::string bytes = "\0\n\"#=[]{}.,'\\ az09\xc3\xa9\xff"s;
+    for (int round = 0; round < 1500; ++round) {
+        std::string text = valid_chapter;
+        const int edits = 1 + static_cast<int>(random() % 6);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0: text[at] = bytes[random() % bytes.size()]; break;
+                case 1: text.erase(at, 1 + random() % 8); break;
+                default: text.insert(at, text.substr(at, 1 + random() % 40)); break;
+            }
+        }
+        ScriptLoad load = load_chapter_script(text, "chapter_12.toml");
+        if (!load.script) {
+            EXPECT_FALSE(load.faults.empty()) << text;
+            continue;
+        }
+        AssetCatalog assets = testing::story_test_assets();
+        FixedWidthMeasure measure;
+        lint_chapter(*load.script, assets, measure);
+    }
 }
 
 }  // namespace

@@ -117,6 +117,19 @@ bool ChapterRun::tap_to(int frame) {
     return store().current_frame == frame;
 }
 
+bool ChapterRun::play_to(int frame, int option) {
+    const char* buttons[3] = {"button_choice_a", "button_choice_b", "button_choice_c"};
+    for (int guard = 0; store().current_frame < frame && guard < 1000; ++guard) {
+        const double before = store().current_frame;
+        tap_blank();
+        if (store().current_frame != before) continue;
+        if (tap_entity("button_confirm_look")) continue;  // the look beat
+        if (!tap_entity(buttons[option]) && !tap_entity(buttons[0])) return false;
+        wait(10);
+    }
+    return store().current_frame == frame;
+}
+
 std::vector<std::string> ChapterRun::drawn_texts() const {
     std::vector<std::string> texts;
     for (const DrawCall& call : headless.renderer.frame()) {

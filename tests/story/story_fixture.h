@@ -45,6 +45,9 @@ struct ChapterRun {
     void wait(int ticks);
     // Taps until the story frame is `frame` (one tap a frame); false if a tap does not move it.
     bool tap_to(int frame);
+    // The same, confirming the look, picking `option` at every choice on the way and waiting
+    // for its response.
+    bool play_to(int frame, int option = 0);
     std::filesystem::path save_file() const { return folder.path() / "savegame.ini"; }
     // The texts drawn in the last frame, in drawing order.
     std::vector<std::string> drawn_texts() const;

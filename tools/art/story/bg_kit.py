@@ -227,8 +227,8 @@ def fairy_lights(svg, x0, y0, x1, y1, sag, count, colours=("#FFC857", "#FFE8B0",
         x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
         y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
         c = colours[i % len(colours)]
-        sc.glow(svg, x, y + 4, 14, c, 0.6)
-        circle(svg, x, y + 4, 3.2, c)
+        sc.glow(svg, x, y + 4, 18, c, 0.8)
+        circle(svg, x, y + 4, 3.8, c, "#C9962E", 1)
 
 
 def spill_glow(svg, cx, cy, rx, ry, colour, strength=0.5):
@@ -246,8 +246,14 @@ def pine_trunks(svg, xs, top, bottom, colour, edge=None, width=16):
         rect(svg, x - width / 2, top, width, bottom - top, colour, edge, 0)
 
 
-def tall_pine(svg, x, base, h, colour, edge=None, w=None):
-    path(svg, sc.pine(x, base, h, w), colour, edge or colour, 2)
+def tall_pine(svg, x, base, h, colour, edge=None, w=None, trunk=None):
+    """A pine from scenery.pine, without its trunk stub (whose winding would punch a hole in the
+    lowest tier); give `trunk` to draw a separate trunk below the crown."""
+    w = w or h * 0.42
+    if trunk:
+        rect(svg, x - w * 0.07, base - h * 0.16, w * 0.14, h * 0.2, trunk)
+    tiers = sc.pine(x, base, h, w).split(" M")[1:]
+    path(svg, " ".join("M" + t for t in tiers), colour, edge or colour, 2)
 
 
 def fireflies(svg, spots, colour="#FFE8B0"):
@@ -265,3 +271,13 @@ def snowflakes(svg, count, seed, colour="#FFFFFF", top=0, bottom=H):
         parts[r].append(f"M{x - r:.1f},{y:.1f} a{r},{r} 0 1 0 {2 * r:.1f},0 a{r},{r} 0 1 0 {-2 * r:.1f},0 Z")
     for r, ds in parts.items():
         svg.add(f'<path d="{" ".join(ds)}" fill="{colour}" opacity="{0.55 + r * 0.1:.2f}"/>')
+
+
+def mist(svg, y, h, colour, opacity, x0=-40, x1=W + 40, fade=0.3):
+    """A soft horizontal band of mist: stacked translucent strips thicken towards the middle, and a
+    horizontal gradient lets it thin out towards the sides."""
+    for i, frac in enumerate((1.0, 0.7, 0.45, 0.2)):
+        fill = svg.linear(x0, 0, x1, 0, [(0, colour, 0), (fade, colour, opacity / 4), (1 - fade, colour, opacity / 4),
+                                         (1, colour, 0)])
+        hh = h * frac
+        rect(svg, x0, y - hh / 2, x1 - x0, hh, fill, None, hh / 2)

@@ -64,10 +64,15 @@ def guest_room(svg):
     b.fairy_lights(svg, 400, 160, 660, 160, 16, 9)
     # the small window with sheer curtains, glowing white
     b.spill_glow(svg, 400, 260, 220, 160, "#FFFFFF", 0.5)
-    b.glowing_pane(svg, 345, 190, 110, 120, [(0, "#FFFFFF"), (1, "#FFF4DC")], "#FFFFFF", "#D9C9A6", (1, 1))
-    b.sheer_curtain(svg, 330, 180, 60, 150, -1)
-    b.sheer_curtain(svg, 410, 180, 60, 150, 1)
+    b.glowing_pane(svg, 345, 190, 110, 120, [(0, "#FFFFFF"), (1, "#FFF8EA")], WOOD, DARK, (1, 1))
+    b.sheer_curtain(svg, 330, 180, 60, 150, -1, "#FFF4DC", "#D9C2A0")
+    b.sheer_curtain(svg, 410, 180, 60, 150, 1, "#FFF4DC", "#D9C2A0")
+    b.line(svg, "M346,190 C352,230 348,260 352,290 M454,190 C448,230 452,260 448,290", "#E8D6B8", 2)
     b.line(svg, "M322,180 H478", DARK, 4)
+    b.circle(svg, 322, 180, 5, DARK)
+    b.circle(svg, 478, 180, 5, DARK)
+    b.picture(svg, 486, 206, 60, 48, scene="sunset")
+    b.picture(svg, 262, 214, 44, 56, scene="lake")
     # wardrobe with a mirror door on the left
     b.rect(svg, 80, 178, 170, 300, "#B98558", DARK, 6)
     b.rect(svg, 94, 196, 68, 262, "#C99A6B", DARK, 4)
@@ -87,8 +92,8 @@ def guest_room(svg):
     b.books(svg, 660, 330, 60, 3, 34)
     # floor and rug
     b.floorboards(svg, 450, "#C99A6B", "#A87A50", DARK)
-    b.path(svg, "M230,520 L300,470 L520,470 L600,520 Z", "#C86B98", "#8E4F7E", 2, 0.85)
-    b.line(svg, "M262,508 L310,478 L510,478 L568,508 Z", "#F58FA0", 3, 0.8, "6,6")
+    b.path(svg, "M200,590 L270,490 L530,490 L600,590 Z", "#C86B98", "#8E4F7E", 2, 0.85)
+    b.line(svg, "M236,574 L286,502 L514,502 L564,574 Z", "#F58FA0", 3, 0.8, "6,6")
     # bed under the window, seen from its foot: headboard, pillow, patchwork quilt
     b.shadow(svg, 400, 530, 170, 20)
     b.rect(svg, 300, 330, 200, 90, "#A8703F", DARK, 10)
@@ -117,6 +122,9 @@ def guest_room(svg):
     # the open suitcase spilling clothes
     b.path(svg, "M170,540 L180,488 L320,488 L330,540 Z", "#2A6F8F", "#1B4560")
     b.path(svg, "M176,490 L186,430 L314,430 L324,490 Z", "#3A86A8", "#1B4560")
+    b.path(svg, "M188,484 L196,440 L304,440 L312,484 Z", "#8FD3F4", "#2D7FA6")
+    b.line(svg, "M200,452 L300,452", "#5FC0DB", 3)
+    b.rect(svg, 230, 424, 40, 8, "#1B4560", None, 3)
     b.path(svg, "M190,484 C210,470 240,478 256,470 C276,464 300,474 316,486 Z", "#FF7B54", "#E85A3C")
     b.path(svg, "M200,488 C230,480 260,490 300,484 L310,520 C280,528 240,526 206,520 Z", CREAM, "#D9C9A6")
     b.path(svg, "M300,520 C330,522 360,532 380,552 C350,556 320,548 300,540 Z", "#FFC857", "#C9962E")
@@ -204,8 +212,8 @@ def galleria(svg):
 def car(svg):
     # the road seen through the windshield under a golden low sun
     sc.sky(svg, [(0, "#C86B98"), (0.45, "#FF8A65"), (1, "#FFD98A")], 60, 330)
-    sc.glow(svg, 470, 300, 260, "#FFE8B0", 0.9)
-    sc.disc(svg, 470, 300, 26, "#FFF4DC", "#FFC857")
+    sc.glow(svg, 450, 262, 260, "#FFE8B0", 0.9)
+    sc.disc(svg, 450, 262, 26, "#FFF4DC", "#FFC857")
     far = sc.ridge(svg, 300, 12, "#D98A84", 21, 340, waves=3)
     sc.pine_row(svg, far, "#C07480", 22, every=12, hmin=20, hmax=36)
     b.path(svg, "M0,330 L800,330 L800,420 L0,420 Z", "#8E5A6E")
@@ -233,11 +241,16 @@ def car(svg):
     b.circle(svg, 446, 516, 7, "#C9C6D6", "#8A8A9E")
     b.rect(svg, 372, 510, 56, 12, "#FFC857", "#C9962E", 3)
     # bobblehead on the dash (a little fish in a hat)
-    b.rect(svg, 560, 440, 26, 10, "#5C3B28", None, 2)
-    b.line(svg, "M573,440 V426", "#8A8A9E", 2)
-    b.ellipse(svg, 573, 412, 16, 14, "#FFC857", "#C9962E")
-    b.circle(svg, 579, 409, 2.5, "#2B2140")
-    b.path(svg, "M556,402 C560,392 588,392 592,402 Z", "#2A6F8F", "#1B4560")
+    bx, by = 500, 428
+    b.rect(svg, bx - 14, by - 4, 28, 10, "#5C3B28", None, 2)
+    b.rect(svg, bx - 9, by - 24, 18, 20, "#2A6F8F", "#1B4560", 6)
+    b.line(svg, f"M{bx},{by - 24} V{by - 32}", "#8A8A9E", 2)
+    b.ellipse(svg, bx, by - 46, 17, 15, "#FFC857", "#C9962E")
+    b.circle(svg, bx - 6, by - 48, 2.5, "#2B2140")
+    b.circle(svg, bx + 6, by - 48, 2.5, "#2B2140")
+    b.line(svg, f"M{bx - 5},{by - 40} q5,4 10,0", "#2B2140", 2)
+    b.path(svg, f"M{bx - 18},{by - 56} C{bx - 14},{by - 68} {bx + 14},{by - 68} {bx + 18},{by - 56} Z", "#E85A3C",
+           "#A83A26")
     # steering wheel on the left
     b.path(svg, "M70,600 C70,500 250,470 300,560", "none", "#2B2140", 22)
     b.path(svg, "M70,600 C70,500 250,470 300,560", "none", "#4A3A5A", 14)
@@ -246,9 +259,11 @@ def car(svg):
     b.rect(svg, 340, 100, 120, 34, "#3A2350", "#1A1428", 10)
     b.rect(svg, 348, 106, 104, 22, svg.linear(0, 106, 0, 128, [(0, "#FFB36B"), (1, "#C86B98")]), None, 7)
     b.line(svg, "M390,134 C388,170 396,196 400,214 M410,134 C414,170 404,196 400,214", "#8A5A3C", 1.8)
-    for i, (x, y) in enumerate([(389, 150), (392, 168), (397, 186), (411, 152), (407, 172), (400, 216)]):
-        b.path(svg, f"M{x - 6},{y} C{x - 6},{y - 8} {x + 6},{y - 8} {x + 6},{y} L{x},{y + 7} Z",
-               ["#FFF4DC", "#F58FA0", "#FFE8B0"][i % 3], "#C9A080", 1.5)
+    for i, (x, y) in enumerate([(389, 150), (392, 170), (397, 190), (411, 152), (407, 174), (400, 216)]):
+        b.path(svg, f"M{x},{y - 6} L{x - 9},{y + 4} Q{x - 9},{y + 9} {x - 5},{y + 10} Q{x},{y + 12} {x + 5},{y + 10} "
+                    f"Q{x + 9},{y + 9} {x + 9},{y + 4} Z", ["#FFF4DC", "#F58FA0", "#FFE8B0"][i % 3], "#C9A080", 1.5)
+        b.line(svg, f"M{x},{y - 5} L{x - 4},{y + 10} M{x},{y - 5} V{y + 11} M{x},{y - 5} L{x + 4},{y + 10}",
+               "#C9A080", 1.2)
     # front seat backs framing the view
     b.path(svg, "M0,330 C40,300 150,300 210,340 C240,400 250,500 240,600 L0,600 Z", "#6B4A3A", "#4A3026", 2.5)
     b.path(svg, "M800,330 C760,300 650,300 590,340 C560,400 550,500 560,600 L800,600 Z", "#6B4A3A", "#4A3026", 2.5)
@@ -281,14 +296,15 @@ def front_hall(svg):
     b.rect(svg, 430, 300, 16, 10, "#FFC857", "#C9962E", 2)
     # stairs going up on the left
     for i in range(8):
-        x = 60 + i * 22
         y = 470 - i * 38
-        b.rect(svg, 0, y - 38, x + 40, 38, "#B98558" if i % 2 else "#C99A6B", DARK)
-    b.line(svg, "M20,150 L240,420", DARK, 8)
-    b.line(svg, " ".join(f"M{30 + i * 28},{160 + i * 34} v70" for i in range(8)), DARK, 4)
-    b.rect(svg, 230, 400, 18, 80, DARK, BARK, 3)
-    b.circle(svg, 239, 398, 10, DARK, BARK)
+        b.rect(svg, 0, y - 38, 270 - i * 30, 38, "#B98558" if i % 2 else "#C99A6B", DARK)
+        b.rect(svg, 0, y - 38, 270 - i * 30, 7, "#D9AE7E", DARK)
+    b.line(svg, "M20,120 L250,380", DARK, 8)
+    b.line(svg, " ".join(f"M{40 + i * 30},{142 + i * 34} V{204 + i * 38}" for i in range(7)), DARK, 4)
+    b.rect(svg, 240, 376, 18, 96, DARK, BARK, 3)
+    b.circle(svg, 249, 374, 10, DARK, BARK)
     # coat hooks with a raincoat and a scarf
+    svg.add('<g transform="translate(90 0)">')
     b.rect(svg, 520, 190, 150, 14, WOOD, DARK, 3)
     for x in (540, 590, 640):
         b.line(svg, f"M{x},204 v10 q0,6 6,6", BARK, 4)
@@ -297,8 +313,9 @@ def front_hall(svg):
     b.path(svg, "M584,218 C576,260 580,300 574,330 L590,334 C596,300 600,260 596,218 Z", "#E85A3C", "#A83A26")
     b.line(svg, "M576,320 l4,14 M584,322 l2,14", "#A83A26", 2)
     b.path(svg, "M632,216 C620,240 622,276 628,300 L656,300 C662,276 660,240 648,216 Z", "#2A6F8F", "#1B4560")
+    svg.add("</g>")
     # framed family photo
-    b.picture(svg, 560, 252, 80, 60, scene="family")
+    b.picture(svg, 504, 200, 84, 64, scene="family")
     # key bowl on a little table, and the bench with shoes
     b.rect(svg, 512, 380, 130, 12, WOOD, DARK, 3)
     b.rect(svg, 520, 392, 10, 80, DARK, BARK)
@@ -394,12 +411,12 @@ def porch(svg):
         b.rect(svg, x - 14, 94, 28, 420, "#A9CBDA", "#5F8FA6")
         b.line(svg, f"M{x - 8},{140} v40 M{x + 4},{260} v30", "#FFFFFF", 3, 0.6)
     # dappled sunlight through leaves
-    for x, y, r in [(300, 480, 40), (420, 500, 30), (520, 470, 44), (200, 520, 30), (620, 540, 36)]:
-        b.ellipse(svg, x, y, r, r * 0.35, "#FFE8B0", None, 0, 0.35)
+
     # porch floor
     b.floorboards(svg, 430, "#9CC0D2", "#7FA6BA", "#5F8FA6", vp=(400, 200), count=14)
-    for x, y, r in [(320, 470, 36), (470, 520, 50), (620, 500, 30), (160, 560, 40)]:
-        b.ellipse(svg, x, y, r, r * 0.3, "#FFF4DC", None, 0, 0.35)
+    for x, y, r in [(320, 470, 36), (470, 520, 50), (620, 500, 30), (160, 560, 40), (400, 580, 30)]:
+        b.ellipse(svg, x, y, r, r * 0.3, "#FFE8B0", None, 0, 0.5)
+        b.ellipse(svg, x + r * 0.9, y - r * 0.2, r * 0.4, r * 0.14, "#FFE8B0", None, 0, 0.45)
     # railing with peeling blue paint, gap for the steps in the middle
     for x0, x1 in ((0, 330), (470, 800)):
         b.rect(svg, x0, 350, x1 - x0, 12, "#A9CBDA", "#5F8FA6")
@@ -409,26 +426,38 @@ def porch(svg):
     # steps down to the lawn
     b.poly(svg, [(330, 430), (470, 430), (478, 446), (322, 446)], "#8CB0C2", "#5F8FA6")
     # screen door behind the left rocking chair, swing on the right
-    b.rect(svg, 150, 130, 110, 240, "#FFF4DC", "#C9B79A", 3)
-    b.rect(svg, 160, 140, 90, 220, "#6F8A96", "#4A6470", 2)
-    b.line(svg, " ".join(f"M160,{y} h90" for y in range(146, 360, 8)), "#8CA4AE", 1, 0.6)
-    b.rect(svg, 150, 240, 110, 10, "#FFF4DC", "#C9B79A", 2)
+    b.rect(svg, 0, 94, 104, 340, "#BFD8E4", "#5F8FA6")
+    b.line(svg, " ".join(f"M0,{y} H104" for y in range(110, 430, 16)), "#8FB8CC", 2)
+    b.rect(svg, 10, 150, 84, 280, "#FFF4DC", "#C9B79A", 3)
+    b.rect(svg, 18, 158, 68, 266, "#6F8A96", "#4A6470", 2)
+    b.line(svg, " ".join(f"M18,{y} h68" for y in range(164, 424, 8)), "#8CA4AE", 1, 0.6)
+    b.rect(svg, 10, 280, 84, 10, "#FFF4DC", "#C9B79A", 2)
+    b.circle(svg, 84, 300, 4, "#FFC857", "#C9962E", 1.5)
     # wind chimes
     b.line(svg, "M560,94 V120", BARK, 2)
     b.circle(svg, 560, 122, 10, "#C99A6B", DARK)
     for i, dx in enumerate((-8, -3, 2, 7)):
         b.line(svg, f"M{560 + dx},124 v{30 + i * 8}", "#C9C6D6", 4)
+    # porch swing hanging on the right
+    b.line(svg, "M620,94 L630,330 M760,94 L750,330", "#8A8A9E", 2.5, dash="5,3")
+    b.rect(svg, 616, 328, 148, 16, WOOD, DARK, 4)
+    b.rect(svg, 622, 270, 136, 50, WOOD, DARK, 6)
+    b.line(svg, "M640,276 V316 M670,276 V316 M700,276 V316 M730,276 V316", DARK, 2, 0.6)
+    b.rect(svg, 640, 310, 50, 22, "#5FC0DB", "#2D7FA6", 8)
     # two rocking chairs and the potted geraniums
-    for cx, flip in ((250, 1), (560, -1)):
-        s = flip
-        b.path(svg, f"M{cx - 40},{470} C{cx - 50},{500} {cx + 50},{500} {cx + 60},{470}", "none", DARK, 6)
-        b.rect(svg, cx - 36, 360, 76, 14, WOOD, DARK, 4)
-        b.line(svg, f"M{cx - 30},{360} V290 M{cx + 30},{360} V290 M{cx - 10},{360} V296 M{cx + 10},{360} V296",
-               DARK, 6)
-        b.rect(svg, cx - 38, 282, 76, 14, WOOD, DARK, 5)
-        b.path(svg, f"M{cx - 40},{374} L{cx - 34},{470} M{cx + 36},{374} L{cx + 44},{470}", "none", DARK, 6)
-        b.rect(svg, cx - 30, 344, 64, 18, "#FF7B54" if s > 0 else "#FFC857",
-               "#E85A3C" if s > 0 else "#C9962E", 8)
+    for cx, cushion, cedge in ((200, "#FF7B54", "#E85A3C"), (560, "#FFC857", "#C9962E")):
+        b.path(svg, f"M{cx - 62},{462} C{cx - 40},{478} {cx + 40},{478} {cx + 66},{458}", "none", DARK, 10)
+        b.path(svg, f"M{cx - 62},{462} C{cx - 40},{478} {cx + 40},{478} {cx + 66},{458}", "none", WOOD, 5)
+        b.line(svg, f"M{cx - 42},{396} L{cx - 46},{470} M{cx + 42},{396} L{cx + 46},{468}", DARK, 10)
+        b.line(svg, f"M{cx - 42},{396} L{cx - 46},{470} M{cx + 42},{396} L{cx + 46},{468}", WOOD, 5)
+        b.path(svg, f"M{cx - 44},{300} L{cx + 44},{300} L{cx + 40},{384} L{cx - 40},{384} Z", WOOD, DARK, 2.5)
+        for dx in (-26, -9, 9, 26):
+            b.line(svg, f"M{cx + dx},{312} V{376}", DARK, 3, 0.6)
+        b.rect(svg, cx - 52, 290, 104, 16, "#B98558", DARK, 6)
+        b.line(svg, f"M{cx - 56},{352} C{cx - 64},{360} {cx - 62},{380} {cx - 50},{384} "
+                    f"M{cx + 56},{352} C{cx + 64},{360} {cx + 62},{380} {cx + 50},{384}", DARK, 6)
+        b.rect(svg, cx - 56, 378, 112, 20, WOOD, DARK, 5)
+        b.rect(svg, cx - 46, 362, 92, 22, cushion, cedge, 9)
     for x in (350, 450):
         b.path(svg, f"M{x - 22},{420} h44 l-6,30 h-32 Z", "#E07A45", "#A8502C")
         for dx, dy in ((-14, -4), (0, -14), (14, -4), (-6, 6), (8, 4)):
@@ -444,33 +473,43 @@ def porch(svg):
 @scene(25)
 def night_sky(svg):
     sc.sky(svg, [(0, "#0E1428"), (0.5, "#141B33"), (0.8, "#1F2A4D"), (1, "#3C3F77")], 0, 600)
-    # the Milky Way: soft bands of light across the sky
-    for i, (w, o) in enumerate([(190, 0.16), (120, 0.2), (60, 0.25)]):
-        fill = svg.linear(0, 0, 800, 600, [(0, "#CFEFFF", 0), (0.35, "#E6DEFA", o), (0.65, "#FFF4DC", o),
-                                           (1, "#CFEFFF", 0)])
-        b.path(svg, f"M{-100},{560 - w * 0.5} C200,{300 - w * 0.6} 500,{180 - w * 0.5} 900,{-20 - w * 0.4} "
-                    f"L900,{-20 + w * 0.4} C520,{180 + w * 0.5} 220,{300 + w * 0.6} -100,{560 + w * 0.5} Z", fill)
+    # the Milky Way: a chain of soft glows along a gentle arc across the sky
+    for i in range(16):
+        t = i / 15
+        x = -60 + 920 * t
+        y = 470 - 430 * t + 90 * math.sin(math.pi * t)
+        r = 90 + 50 * math.sin(math.pi * t)
+        sc.glow(svg, x, y, r, "#E6DEFA" if i % 2 else "#FFF4DC", 0.22)
     sc.stars(svg, 260, 251, 0, 480)
     rng = random.Random(252)
-    for _ in range(90):
+    for _ in range(160):
         t = rng.uniform(0, 1)
-        x = -50 + 900 * t + rng.uniform(-60, 60)
-        y = 520 - 520 * t + rng.uniform(-50, 50)
-        b.circle(svg, x, y, rng.choice([0.8, 1.0, 1.3]), "#FFF4DC", None, 0, 0.8)
+        x = -60 + 920 * t + rng.uniform(-50, 50)
+        y = 470 - 430 * t + 90 * math.sin(math.pi * t) + rng.uniform(-50, 50)
+        b.circle(svg, x, y, rng.choice([0.7, 0.9, 1.2]), "#FFF4DC", None, 0, 0.85)
     for x, y, r in [(300, 180, 7), (520, 240, 6), (170, 300, 5), (640, 140, 6)]:
         sc.sparkle(svg, x, y, r, "#FFF4DC", 0.95)
-    # the amber glow from below lighting the nearest trunks
-    fill = svg.radial(400, 640, 420, [(0, "#FFB347", 0.85), (0.45, "#FF9F43", 0.35), (1, "#FF7B54", 0)])
-    b.ellipse(svg, 400, 640, 520, 300, fill)
-    # pine silhouettes all round the edge of the clearing
+    # the amber glow from below
+    fill = svg.radial(400, 700, 420, [(0, "#FFB347", 0.9), (0.45, "#FF9F43", 0.4), (1, "#FF7B54", 0)])
+    b.circle(svg, 400, 700, 420, fill)
+    # pine silhouettes all round the edge of the clearing, lower in the middle
     rng = random.Random(253)
-    for x in range(-20, 820, 34):
+    for x in range(-20, 820, 30):
         edge = abs(x - 400) / 400
-        h = 150 + 260 * edge ** 1.4 + rng.uniform(0, 50)
-        b.tall_pine(svg, x, 620, h, "#0A0E1C")
-    for x, w in [(270, 14), (330, 10), (470, 12), (540, 16)]:
-        b.rect(svg, x - w / 2, 470, w, 140, "#0A0E1C")
-        b.rect(svg, x - w / 2, 520, w * 0.45, 90, "#FF9F43", None, 0, 0.55)
+        h = 110 + 330 * edge ** 1.5 + rng.uniform(0, 40)
+        b.tall_pine(svg, x, 600, h, "#0A0E1C")
+    fill = svg.radial(400, 640, 300, [(0, "#FFB347", 0.55), (0.5, "#FF9F43", 0.2), (1, "#FF7B54", 0)])
+    b.circle(svg, 400, 640, 300, fill)
+    # the nearest trunks, lit amber on the side that faces the glow
+    b.band(svg, 560, 600, [(0, "#0A0E1C"), (1, "#0A0E1C")])
+    for x, w, top, crown in [(90, 46, 230, 330), (215, 26, 380, 250), (590, 26, 380, 250), (712, 46, 230, 330)]:
+        b.rect(svg, x - w / 2, top, w, 600 - top, "#0A0E1C")
+        lit = svg.linear(0, top, 0, 600, [(0, "#FF9F43", 0), (0.6, "#FF9F43", 0.35), (1, "#FFB347", 0.8)])
+        side = x + w / 2 - w * 0.4 if x < 400 else x - w / 2
+        b.rect(svg, side, top, w * 0.4, 600 - top, lit)
+        b.tall_pine(svg, x, top + 50, crown, "#0A0E1C")
+    fill = svg.radial(400, 640, 280, [(0, "#FFB347", 0.7), (0.5, "#FF9F43", 0.25), (1, "#FF7B54", 0)])
+    b.circle(svg, 400, 640, 280, fill)
     b.band(svg, 580, 600, [(0, "#0A0E1C"), (1, "#0A0E1C")])
 
 
@@ -596,15 +635,23 @@ def kitchen(svg):
     b.tiles(svg, 450, "#F2D7A6", "#E0B884", "#C9A070", vp=(400, 220))
     # the scrubbed wooden table with a bowl of lemons and mismatched chairs
     b.shadow(svg, 420, 560, 230, 24)
-    for cx, c, e in [(300, "#4E9F5C", "#2F6E4A"), (540, "#E85A3C", "#A83A26")]:
-        b.rect(svg, cx - 40, 380, 80, 12, c, e, 4)
-        b.line(svg, f"M{cx - 32},392 V330 M{cx + 32},392 V330", e, 6)
-        b.rect(svg, cx - 40, 322, 80, 14, c, e, 5)
+    # mismatched chairs on the far side: only their backs show above the table
+    for cx, c, e, kind in [(300, "#4E9F5C", "#2F6E4A", "spindle"), (540, "#E85A3C", "#A83A26", "ladder")]:
+        b.line(svg, f"M{cx - 34},440 V334 M{cx + 34},440 V334", e, 9)
+        b.line(svg, f"M{cx - 34},440 V334 M{cx + 34},440 V334", c, 5)
+        b.rect(svg, cx - 42, 324, 84, 16, c, e, 6)
+        if kind == "spindle":
+            b.line(svg, " ".join(f"M{cx + dx},340 V430" for dx in (-17, 0, 17)), e, 4)
+        else:
+            for y in (364, 392):
+                b.rect(svg, cx - 34, y, 68, 10, c, e, 3)
     b.path(svg, "M240,432 L600,432 L640,480 L200,480 Z", "#E0B884", DARK, 2.5)
     b.path(svg, "M200,480 L640,480 L640,494 L200,494 Z", WOOD, DARK, 2)
     b.line(svg, "M300,440 L290,474 M420,440 L420,474 M540,440 L552,474", "#C9A070", 2, 0.6)
     for x in (214, 610):
         b.rect(svg, x, 494, 16, 90, DARK, BARK)
+    for cx, e in ((300, "#2F6E4A"), (540, "#A83A26")):
+        b.line(svg, f"M{cx - 30},494 V560 M{cx + 30},494 V560", e, 6)
     b.path(svg, "M360,430 C360,452 460,452 460,430 Z", "#5FC0DB", "#2D7FA6")
     for x, y in [(380, 424), (402, 420), (424, 424), (442, 426), (412, 410), (392, 412)]:
         b.ellipse(svg, x, y, 12, 9, "#FFE066", "#C9A020", 1.8)
@@ -682,6 +729,886 @@ def marina(svg):
     b.circle(svg, 560, 505, 22, "none", "#E85A3C", 10, 0.0)
     b.line(svg, "M541,494 A22,22 0 0 1 549,486 M579,494 A22,22 0 0 0 571,486 M541,516 A22,22 0 0 0 549,524 "
                 "M579,516 A22,22 0 0 1 571,524", "#E85A3C", 10)
+
+
+# ------------------------------------------------------------------------------------------------
+# 19: closing image, summer sky over Lake Tamsin at dusk
+# ------------------------------------------------------------------------------------------------
+
+@scene(19)
+def closing_dusk(svg):
+    horizon = 380
+    sc.sky(svg, [(0, "#3C3F77"), (0.35, "#6B5B95"), (0.7, "#C86B98"), (0.92, "#FF9F43"), (1, "#FFB347")], 0, horizon)
+    sc.glow(svg, 400, horizon, 300, "#FFB36B", 0.6)
+    # peach and lavender clouds, lit from below
+    for x, y, s_, c in [(170, 170, 1.4, "#C9A0D0"), (620, 140, 1.2, "#B894C8"), (420, 230, 1.0, "#F5A0A0"),
+                        (260, 290, 0.8, "#FFB79A"), (680, 270, 0.9, "#FFB79A")]:
+        sc.cloud(svg, x, y, s_, c, 0.85)
+        sc.cloud(svg, x + 4, y + 2, s_ * 0.8, "#FFD9B8", 0.35)
+    # the first star
+    sc.glow(svg, 560, 180, 30, "#FFF4DC", 0.7)
+    sc.sparkle(svg, 560, 180, 9, "#FFF4DC")
+    sc.stars(svg, 18, 191, 0, 150)
+    # far pine hills and the still, glowing water
+    far = sc.ridge(svg, horizon - 14, 12, "#6A4A7A", 192, horizon + 2, waves=3)
+    sc.pine_row(svg, far, "#5A3E6E", 193, every=12, hmin=14, hmax=30)
+    sc.lake(svg, horizon, [(0, "#FFB36B"), (0.25, "#F08A84"), (0.6, "#8E6A9E"), (1, "#3C3F77")], 600)
+    sc.sun_path(svg, 400, horizon, 560, "#FFE8B0", 194, 0.6)
+    sc.glints(svg, horizon, 600, "#FFD98A", 195, count=18, opacity=0.35)
+    # dark pines on either shore and the small dock at the bottom
+    sc.grass_bank(svg, [(0, 420), (80, 416), (150, 430), (210, 470), (250, 530), (270, 600)], "#2B2140")
+    sc.pine_row(svg, [(0, 424), (220, 470)], "#221A36", 196, every=26, hmin=120, hmax=220, x0=-10, x1=210, sink=8)
+    sc.grass_bank(svg, [(560, 600), (600, 520), (660, 460), (730, 430), (800, 420)], "#2B2140")
+    sc.pine_row(svg, [(600, 470), (800, 420)], "#221A36", 197, every=24, hmin=120, hmax=210, x0=600, x1=810, sink=8)
+    sc.jetty(svg, 400, 612, 400, 470, 140, 40, "#3A2A4E", "#221A36", "#221A36")
+    sc.reeds(svg, 220, 560, 9, "#221A36", 198, 50)
+
+
+# ------------------------------------------------------------------------------------------------
+# 28: the town pier at blue hour
+# ------------------------------------------------------------------------------------------------
+
+@scene(28)
+def pier(svg):
+    horizon = 330
+    sc.sky(svg, [(0, "#1F2A4D"), (0.55, "#3C3F77"), (0.85, "#6B5B95"), (1, "#C9B8D8")], 0, horizon)
+    sc.glow(svg, 400, horizon, 260, "#E6DEFA", 0.5)
+    sc.stars(svg, 40, 281, 0, 200)
+    # the far shore with the lights of town
+    far = sc.ridge(svg, horizon - 10, 8, "#2E2C5A", 282, horizon + 2, waves=3)
+    sc.pine_row(svg, far, "#28264E", 283, every=13, hmin=12, hmax=24)
+    rng = random.Random(284)
+    lights = [(rng.uniform(0, 800), rng.uniform(horizon - 8, horizon - 1)) for _ in range(26)]
+    sc.lake(svg, horizon, [(0, "#5A5290"), (0.4, "#2E3766"), (1, "#1F2A4D")], 600)
+    for x, y in lights:
+        b.circle(svg, x, y, 1.8, "#FFC857")
+        b.line(svg, f"M{x - 3:.1f},{horizon + 6 + (x % 5):.1f} h6 M{x - 2:.1f},{horizon + 14 + (x % 7):.1f} h4",
+               "#FFC857", 2, 0.6)
+    sc.glints(svg, horizon, 600, "#8E86C0", 285, count=26, opacity=0.5)
+    # car park edge with one lamp on the left
+    b.path(svg, "M0,470 L150,440 L170,600 L0,600 Z", "#2B2B44", "#1E1E33")
+    b.line(svg, "M20,466 L140,444", "#FFF4DC", 3, 0.5, "14,10")
+    b.line(svg, "M70,456 V250", "#4A4A68", 5)
+    b.path(svg, "M56,250 h28 l-4,-12 h-20 Z", "#4A4A68", "#2B2B44")
+    sc.glow(svg, 70, 256, 90, "#FFC857", 0.7)
+    # the pier running out to its end in the middle
+    sc.jetty(svg, 430, 640, 430, 372, 520, 170, "#8A6A6A", "#5A4050", "#3A2A3E")
+    b.poly(svg, [(345, 372), (515, 372), (515, 380), (345, 380)], "#6A5060")
+    # string lights on posts along both edges
+    for side in (-1, 1):
+        pts = [(430 + side * (85 + 175 * t), 372 + 268 * t) for t in (0.0, 0.35, 0.75)]
+        for x, y in pts:
+            h = 70 + 120 * ((y - 372) / 268)
+            b.line(svg, f"M{x:.1f},{y:.1f} V{y - h:.1f}", "#3A2A3E", 3 + 5 * (y - 372) / 268)
+        for (xa, ya), (xb, yb) in zip(pts, pts[1:]):
+            ha = 70 + 120 * ((ya - 372) / 268)
+            hb = 70 + 120 * ((yb - 372) / 268)
+            b.fairy_lights(svg, xa, ya - ha, xb, yb - hb, 10 + 20 * (ya - 372) / 268, 7)
+    b.fairy_lights(svg, 345, 302, 515, 302, 8, 8)
+    # lamp post, benches and the life ring at the pier's end
+    b.line(svg, "M470,376 V270", "#3A2A3E", 5)
+    b.path(svg, "M458,270 h24 l-4,-14 h-16 Z", "#3A2A3E", "#221A36")
+    sc.glow(svg, 470, 276, 70, "#FFC857", 0.8)
+    b.circle(svg, 470, 276, 5, "#FFE8B0")
+    for x0, y0, w in [(356, 402, 60), (446, 402, 60)]:
+        b.rect(svg, x0, y0, w, 8, "#B08A6A", "#5A4050", 2)
+        b.rect(svg, x0, y0 - 18, w, 6, "#B08A6A", "#5A4050", 2)
+        b.line(svg, f"M{x0 + 6},{y0 + 8} v12 M{x0 + w - 6},{y0 + 8} v12 M{x0 + 6},{y0} v-18 M{x0 + w - 6},{y0} v-18",
+               "#5A4050", 3)
+    b.circle(svg, 400, 350, 14, "none", "#FFF4DC", 6)
+    b.line(svg, "M388,342 A14,14 0 0 1 392,338 M412,342 A14,14 0 0 0 408,338 M388,358 A14,14 0 0 0 392,362 "
+                "M412,358 A14,14 0 0 1 408,362", "#E85A3C", 6)
+    b.line(svg, "M386,350 h28", "#5A4050", 0.1)
+
+
+# ------------------------------------------------------------------------------------------------
+# 29: Kestrel Cove at sunset, from the wooded shore
+# ------------------------------------------------------------------------------------------------
+
+@scene(29)
+def cove_sunset(svg):
+    horizon = 350
+    sc.sky(svg, [(0, "#6B5B95"), (0.3, "#C86B98"), (0.6, "#FF7B54"), (0.85, "#FF9F43"), (1, "#FFD98A")], 0, horizon)
+    sc.glow(svg, 430, horizon - 30, 280, "#FFD98A", 0.8)
+    sc.disc(svg, 430, horizon - 26, 34, "#FFF4DC", "#FFB347")
+    for x, y, s_ in [(200, 190, 1.2), (640, 160, 1.4), (360, 240, 0.8), (720, 260, 0.7)]:
+        sc.cloud(svg, x, y, s_, "#E85A3C", 0.6)
+        sc.cloud(svg, x - 6, y - 4, s_ * 0.8, "#F58FA0", 0.55)
+    far = sc.ridge(svg, horizon - 20, 16, "#A8527A", 291, horizon + 2, waves=3)
+    sc.pine_row(svg, far, "#8E4070", 292, every=12, hmin=18, hmax=34)
+    sc.lake(svg, horizon, [(0, "#FFB347"), (0.3, "#FF7B54"), (0.7, "#C86B98"), (1, "#6B5B95")], 600)
+    sc.sun_path(svg, 430, horizon, 560, "#FFE8B0", 293, 0.75)
+    sc.glints(svg, horizon, 600, "#FFD98A", 294, count=20, opacity=0.4)
+    # first mist over the water
+    for y, o in [(372, 0.5), (402, 0.4)]:
+        b.mist(svg, y, 22, "#F5C0C8", o)
+    # the raft in silhouette
+    b.poly(svg, [(470, 430), (570, 430), (580, 446), (460, 446)], "#3A2350")
+    b.line(svg, "M480,430 V416 M560,430 V416 M480,418 H560", "#3A2350", 3)
+    # deep shadow under the trees on the near shore (where the trailhead would be)
+    b.path(svg, "M0,330 L0,600 L360,600 C330,540 280,500 230,470 C180,440 120,420 60,410 L60,330 Z", "#2B1A38")
+    for x, h in [(30, 420), (100, 360), (170, 300), (230, 220)]:
+        b.tall_pine(svg, x, 470, h, "#24152F")
+    b.path(svg, "M800,420 C740,430 690,460 660,500 C640,540 630,570 630,600 L800,600 Z", "#2B1A38")
+    for x, h in [(700, 260), (760, 360)]:
+        b.tall_pine(svg, x, 480, h, "#24152F")
+    sc.reeds(svg, 270, 560, 10, "#24152F", 295, 56)
+    b.path(svg, "M0,560 C160,548 420,552 640,570 L640,600 L0,600 Z", "#1E1128")
+
+
+# ------------------------------------------------------------------------------------------------
+# 26: Kestrel Cove on a bright golden morning
+# ------------------------------------------------------------------------------------------------
+
+@scene(26)
+def cove_morning(svg):
+    horizon = 300
+    sc.sky(svg, [(0, "#8FD3F4"), (0.7, "#CFEFFF"), (1, "#FFE8B0")], 0, horizon)
+    sc.glow(svg, 250, 262, 260, "#FFE8B0", 0.85)
+    sc.disc(svg, 250, 262, 28, "#FFF4DC", "#FFC857")
+    sc.cloud(svg, 560, 170, 0.9, "#FFFFFF", 0.9)
+    far = sc.ridge(svg, horizon - 16, 14, "#A8CFC4", 261, horizon + 2, waves=3)
+    sc.pine_row(svg, far, "#94C0B4", 262, every=12, hmin=16, hmax=30)
+    # mist lifting off the far shore
+    for y, o in [(horizon - 8, 0.9), (horizon + 8, 0.7)]:
+        b.mist(svg, y, 24, "#FFFFFF", o, fade=0.2)
+    # clear turquoise water, lighter in the shallows
+    sc.lake(svg, horizon, [(0, "#8FE0E6"), (0.5, "#5FC0DB"), (1, "#3FBFB8")], 600)
+    sc.sun_path(svg, 250, horizon, 480, "#FFF4DC", 263, 0.6)
+    sc.glints(svg, horizon, 600, "#FFFFFF", 264, count=26, opacity=0.6)
+    # pebble beach in the foreground and the shallows over the stones
+    b.path(svg, "M0,520 C200,500 500,510 800,530 L800,600 L0,600 Z", "#E0D4C0")
+    rng = random.Random(265)
+    for _ in range(70):
+        x, y = rng.uniform(0, 800), rng.uniform(530, 600)
+        b.ellipse(svg, x, y, rng.uniform(4, 10), rng.uniform(3, 6),
+                  rng.choice(["#C9BCA6", "#B8AA94", "#D9CDB5", "#A89A86"]), "#9A8C78", 1)
+    b.line(svg, "M0,520 C200,500 500,510 800,530", "#FFFFFF", 4, 0.8)
+    # the floating raft in the middle
+    b.shadow(svg, 400, 418, 90, 12, "#2D7FA6", 0.4)
+    b.poly(svg, [(330, 390), (470, 390), (486, 412), (314, 412)], "#C99A6B", DARK)
+    b.line(svg, "M352,392 L342,410 M380,392 L374,410 M408,392 L406,410 M436,392 L438,410 M462,392 L470,410",
+           DARK, 1.5, 0.6)
+    b.poly(svg, [(314, 412), (486, 412), (484, 420), (316, 420)], "#8A5A3C", BARK)
+    b.line(svg, "M440,390 V360 M466,390 V360 M440,366 H466 M440,378 H466", "#C9C6D6", 3)
+    b.line(svg, "M300,426 h40 M460,428 h50", "#BDEBF5", 3, 0.8)
+    # rocky ledge on the right with the old pine and its rope swing
+    b.path(svg, "M540,600 L560,430 C590,400 660,390 720,400 L800,396 L800,600 Z", "#9A8C80", "#6E6258")
+    b.path(svg, "M560,430 C590,400 660,390 720,400 L800,396 L800,420 L700,424 C640,420 590,430 568,450 Z",
+           "#B8AA9C", None)
+    b.path(svg, "M704,404 C698,300 708,200 704,60 L726,60 C728,200 730,300 742,404 Z", BARK, "#3A2418")
+    b.tall_pine(svg, 716, 330, 300, "#2F6E4A", "#1E4A3A", 190)
+    b.path(svg, "M640,300 C700,290 760,300 800,290 L800,330 L640,330 Z", "#2F6E4A", None, 0, 0.0)
+    b.path(svg, "M704,214 C640,204 560,194 470,200", "none", BARK, 14)
+    b.path(svg, "M704,214 C640,204 560,194 470,200", "none", "#3A2418", 2)
+    b.path(svg, "M520,198 C530,186 546,184 556,190", "none", "#4E9F5C", 6)
+    b.line(svg, "M520,198 C516,260 506,320 498,360", "#E0B884", 3)
+    b.line(svg, "M498,360 l-6,14", "#C99A6B", 8)
+    b.circle(svg, 496, 366, 6, "#C99A6B", DARK)
+    # pines on the left shore
+    b.path(svg, "M0,300 L120,300 C160,330 200,380 180,440 C150,480 60,500 0,510 Z", "#6EA87A")
+    for x, h in [(20, 260), (70, 220), (120, 170)]:
+        b.tall_pine(svg, x, 330, h, "#4E9F5C")
+
+
+# ------------------------------------------------------------------------------------------------
+# 27: Pine Point campsite, soft cool blue-gold light without a visible sun
+# ------------------------------------------------------------------------------------------------
+
+@scene(27)
+def campsite(svg):
+    sc.sky(svg, [(0, "#A9C8DE"), (0.7, "#DDE6E4"), (1, "#F2E2C0")], 0, 340)
+    far = sc.ridge(svg, 320, 10, "#A8BCC0", 271, 360, waves=3)
+    sc.lake(svg, 330, [(0, "#C8DCE4"), (1, "#9CC0CC")], 380)
+    sc.glints(svg, 332, 376, "#FFFFFF", 272, count=12, opacity=0.6)
+    b.band(svg, 370, 600, [(0, "#8EAA7A"), (1, "#6E8E5E")])
+    # trunks round the clearing, lake glimpsed through them
+    for x, w, c in [(60, 40, "#4A3A34"), (160, 22, "#5A4A40"), (250, 14, "#6A5A4C"), (560, 14, "#6A5A4C"),
+                    (650, 24, "#5A4A40"), (750, 44, "#4A3A34")]:
+        b.rect(svg, x - w / 2, 0, w, 380 + w, c)
+    for x, h, c in [(60, 360, "#2F5A48"), (160, 300, "#3E6A54"), (650, 310, "#3E6A54"), (750, 380, "#2F5A48")]:
+        b.tall_pine(svg, x, 240 if h < 340 else 280, h, c)
+    # a soft worn patch of earth in the middle
+    b.ellipse(svg, 400, 480, 300, 80, "#B8A07A", None, 0, 0.6)
+    # two tents: one well pitched, one badly
+    b.poly(svg, [(180, 460), (250, 360), (320, 460)], "#FF9F43", "#C9702A")
+    b.poly(svg, [(250, 360), (282, 460), (250, 460), (236, 420)], "#C9702A", None, 0, 0.5)
+    b.line(svg, "M250,360 L250,350 M180,460 L160,470 M320,460 L340,470", "#5C3B28", 2)
+    b.path(svg, "M520,470 L560,392 C580,404 600,400 620,380 L660,470 Z", "#5FA8C8", "#2D7FA6")
+    b.path(svg, "M560,392 L572,470 L540,470 Z", "#3F88A8", None)
+    b.line(svg, "M620,380 L640,360 M660,470 L676,476", "#5C3B28", 2)
+    # stone fire ring with a cold fire in the middle foreground
+    for i in range(10):
+        a = 2 * math.pi * i / 10
+        b.ellipse(svg, 400 + 50 * math.cos(a), 500 + 18 * math.sin(a), 14, 9, "#A8A098", "#7A7268", 2)
+    b.line(svg, "M374,500 L424,492 M380,490 L420,506", "#5C3B28", 8)
+    b.ellipse(svg, 400, 500, 20, 6, "#4A4040", None, 0, 0.6)
+    # picnic table with a cooler and a lantern
+    b.rect(svg, 320, 400, 160, 14, WOOD, DARK, 3)
+    b.line(svg, "M336,414 L326,462 M464,414 L474,462", DARK, 6)
+    b.rect(svg, 300, 436, 200, 8, WOOD, DARK, 2)
+    b.rect(svg, 340, 370, 50, 30, "#E85A3C", "#A83A26", 4)
+    b.rect(svg, 340, 370, 50, 8, "#FFF4DC", "#A83A26", 3)
+    b.line(svg, "M440,372 V360 Q440,352 448,352 Q456,352 456,360 V372", "#5C3B28", 2)
+    b.rect(svg, 436, 370, 24, 30, "#FFE8B0", "#8A5A3C", 4)
+    # canoes pulled up at the edge
+    b.path(svg, "M560,540 Q680,520 800,540 Q680,560 560,540 Z", "#E07A45", "#A8502C")
+    b.path(svg, "M0,560 Q110,540 230,556 Q110,576 0,560 Z", "#4E9F5C", "#2F6E4A")
+    # grass tufts
+    b.line(svg, " ".join(f"M{x},{590 - (x % 7)} l-4,-12 M{x + 5},{590 - (x % 7)} l3,-10" for x in range(0, 800, 34)),
+           "#4E7A44", 3)
+
+
+# ------------------------------------------------------------------------------------------------
+# 15: Gull Point Lighthouse at night
+# ------------------------------------------------------------------------------------------------
+
+@scene(15)
+def lighthouse(svg):
+    horizon = 420
+    sc.sky(svg, [(0, "#141B33"), (0.6, "#1F2A4D"), (1, "#3C3F77")], 0, horizon)
+    sc.stars(svg, 200, 151, 0, 400)
+    for x, y, r in [(160, 180, 7), (620, 150, 8), (700, 300, 5), (250, 320, 5)]:
+        sc.sparkle(svg, x, y, r, "#FFF4DC")
+    # the thin beam across the sky
+    beam = svg.linear(430, 210, 800, 140, [(0, "#FFE8B0", 0.55), (1, "#FFE8B0", 0)])
+    b.poly(svg, [(430, 204), (800, 120), (800, 200), (430, 218)], beam)
+    beam2 = svg.linear(370, 210, 0, 170, [(0, "#FFE8B0", 0.3), (1, "#FFE8B0", 0)])
+    b.poly(svg, [(370, 206), (0, 160), (0, 200), (370, 216)], beam2)
+    sc.lake(svg, horizon, [(0, "#2E3766"), (1, "#141B33")], 600)
+    sc.glints(svg, horizon, 600, "#6B6BA0", 152, count=24, opacity=0.5)
+    sc.sun_path(svg, 400, horizon, 560, "#FFC857", 153, 0.4)
+    # dark rocks
+    b.path(svg, "M180,600 C190,520 230,470 290,440 C340,410 460,410 520,440 C580,470 620,530 640,600 Z",
+           "#1E1E33", "#141424")
+    b.path(svg, "M260,470 C300,440 360,430 400,432 C360,450 320,470 300,500 Z", "#2E2E4A", None)
+    b.path(svg, "M0,600 L0,520 C40,500 90,510 130,540 C150,560 160,580 164,600 Z", "#181828")
+    b.path(svg, "M800,600 L800,500 C760,490 710,510 680,540 C666,560 660,580 658,600 Z", "#181828")
+    # the white tower with a red cap
+    b.path(svg, "M362,440 L376,236 L424,236 L438,440 Z", "#F4EEF4", "#B8B0C8")
+    b.path(svg, "M400,236 L424,236 L438,440 L406,440 Z", "#C9C2D8", None, 0, 0.6)
+    b.path(svg, "M366,386 L434,386 L436,410 L364,410 Z M372,300 L428,300 L430,322 L370,322 Z", "#D2483C", None, 0, 0.9)
+    b.rect(svg, 390, 400, 20, 40, "#3A2A3E", "#221A36", 3)
+    b.rect(svg, 394, 330, 12, 18, "#FFC857", "#C9962E", 2)
+    # gallery with its railing, the glowing lamp room and the red cap
+    b.rect(svg, 362, 228, 76, 10, "#3A3A58", "#221A36", 2)
+    b.line(svg, "M366,228 V212 M378,228 V212 M390,228 V212 M402,228 V212 M414,228 V212 M426,228 V212 M434,228 V212 "
+                "M364,212 H436", "#3A3A58", 2.5)
+    sc.glow(svg, 400, 200, 110, "#FFC857", 0.9)
+    b.rect(svg, 380, 184, 40, 30, "#FFE8B0", "#C9962E", 3)
+    b.circle(svg, 400, 199, 8, "#FFFFFF")
+    b.path(svg, "M372,186 L400,158 L428,186 Z", "#D2483C", "#A8342C")
+    b.circle(svg, 400, 156, 4, "#D2483C", "#A8342C", 1.5)
+
+
+# ------------------------------------------------------------------------------------------------
+# 14: the Driftwood café
+# ------------------------------------------------------------------------------------------------
+
+@scene(14)
+def cafe(svg):
+    b.wall(svg, 0, 460, "#FFEFD0", "#F7D9A8")
+    b.spill_glow(svg, 400, 240, 380, 200, "#FFE8B0", 0.5)
+    # big windows with warm light (no strong time of day)
+    for x in (30, 600):
+        b.glowing_pane(svg, x, 140, 170, 170, [(0, "#FFF4DC"), (1, "#FFD98A")], WOOD, DARK, (1, 1), sill=False)
+    # the chalkboard menu with silly drink names and doodles
+    b.rect(svg, 270, 140, 260, 130, "#2E3A34", DARK, 6)
+    b.rect(svg, 262, 132, 276, 146, "none", WOOD, 8)
+    svg.text("DRIFTWOOD", 400, 172, "#FFF4DC", size=22, spacing=2)
+    for i, (t, c) in enumerate([("Lake Fog Latte", "#FFE8B0"), ("Pier Pressure", "#F58FA0"),
+                                ("Bean There", "#B5E08A")]):
+        svg.text(t, 300, 202 + i * 24, c, font="quicksand-medium", size=15, anchor="start")
+        b.line(svg, f"M{470},{197 + i * 24} h30", "#FFF4DC", 2, 0.6, "2,4")
+    sc.sparkle(svg, 500, 160, 8, "#FFC857")
+    b.path(svg, "M486,236 q6,-10 12,0 q6,10 12,0", "none", "#5FC0DB", 2.5)
+    b.circle(svg, 300, 160, 6, "none", "#F58FA0", 2)
+    # driftwood decorations on the wall
+    b.path(svg, "M240,110 C300,100 500,104 560,114 C500,120 300,118 240,110 Z", "#D9C4A6", "#A89478")
+    for x in (300, 400, 500):
+        b.line(svg, f"M{x},116 V130", "#A89478", 2)
+    # hanging plants
+    for x in (120, 680):
+        b.hanging_plant(svg, x, 90, 1.1)
+    # the long counter with a shiny espresso machine
+    b.rect(svg, 180, 340, 440, 16, "#8A5A3C", BARK, 3)
+    b.rect(svg, 190, 356, 420, 120, WOOD, DARK, 2)
+    b.line(svg, " ".join(f"M{x},360 V472" for x in range(220, 610, 34)), DARK, 2, 0.4)
+    # the shiny espresso machine: chrome body, gauge, two group heads with handles, cups on the tray
+    b.rect(svg, 326, 262, 148, 16, "#E6EEF2", "#8FA4B0", 6)
+    b.rect(svg, 332, 276, 136, 40, svg.linear(332, 0, 468, 0, [(0, "#C9D6DD"), (0.35, "#F4FAFC"), (1, "#AFC2CC")]),
+           "#8FA4B0", 6)
+    b.circle(svg, 400, 294, 11, "#FFF4DC", "#8FA4B0", 2)
+    b.line(svg, "M400,294 l6,-5", "#E85A3C", 2)
+    for x in (356, 444):
+        b.rect(svg, x - 11, 316, 22, 10, "#5A5A6E", "#2B2140", 3)
+        b.line(svg, f"M{x},{322} l{-30 if x < 400 else 30},6", "#2B2140", 6)
+        b.rect(svg, x - 9, 328, 18, 12, "#FFF4DC", "#C9B79A", 3)
+    b.rect(svg, 336, 338, 128, 4, "#8FA4B0")
+    b.line(svg, "M470,290 C484,296 486,314 480,330", "#AFC2CC", 4)
+    b.line(svg, "M352,326 C356,316 350,308 356,298", "#FFFFFF", 2.5, 0.6)
+    b.rect(svg, 220, 300, 60, 40, "#FFF4DC", "#C9B79A", 6)
+    for x in (230, 250, 270):
+        b.circle(svg, x, 320, 8, "#E0B884", "#A8703F", 1.5)
+    b.rect(svg, 520, 306, 60, 34, "#FFFFFF", "#9AAAB6", 4, opacity=0.6)
+    b.rect(svg, 530, 318, 16, 22, "#FF8A65", "#E85A3C", 2)
+    b.rect(svg, 554, 322, 16, 18, "#B5E08A", "#4E9F5C", 2)
+    # floor
+    b.floorboards(svg, 476, "#B98558", "#9C6E48", DARK, vp=(400, 240))
+    # mismatched wooden chairs at a little table
+    def chair(cx, base, c, e):
+        b.line(svg, f"M{cx - 26},{base} V{base - 56} M{cx + 26},{base} V{base - 56}", e, 7)
+        b.path(svg, f"M{cx - 30},{base - 150} h60 v84 h-60 Z", c, e, 2.5)
+        b.line(svg, f"M{cx - 10},{base - 140} V{base - 72} M{cx + 10},{base - 140} V{base - 72}", e, 3, 0.6)
+        b.rect(svg, cx - 36, base - 158, 72, 14, c, e, 6)
+        b.rect(svg, cx - 40, base - 70, 80, 16, c, e, 5)
+    chair(150, 580, "#FFC857", "#C9962E")
+    chair(660, 580, "#5FC0DB", "#2D7FA6")
+    b.ellipse(svg, 400, 530, 110, 18, "#E0B884", DARK, 2.5)
+    b.line(svg, "M400,548 V600", DARK, 10)
+    b.rect(svg, 372, 506, 22, 22, "#FFFFFF", "#C9B79A", 4)
+    b.path(svg, "M394,512 q8,0 8,7 q0,7 -8,7", "none", "#C9B79A", 2.5)
+    b.ellipse(svg, 383, 508, 8, 2, "#8A5A3C")
+    b.rect(svg, 414, 512, 28, 6, "#F58FA0", "#C86B98", 3)
+
+
+# ------------------------------------------------------------------------------------------------
+# 3: your phone with Splashr open, warm bokeh behind it
+# ------------------------------------------------------------------------------------------------
+
+@scene(3)
+def phone(svg):
+    b.band(svg, 0, 600, [(0, "#6B5B95"), (0.6, "#C86B98"), (1, "#FF9F43")])
+    rng = random.Random(31)
+    for _ in range(34):
+        x, y, r = rng.uniform(0, 800), rng.uniform(60, 600), rng.uniform(18, 60)
+        c = rng.choice(["#FFC857", "#FFB347", "#FFE8B0", "#F58FA0", "#FF9F43"])
+        fill = svg.radial(x, y, r, [(0, c, 0.55), (0.75, c, 0.35), (1, c, 0)])
+        b.circle(svg, x, y, r, fill)
+    # the phone, held slightly tilted (no hand: the player's look is theirs to choose)
+    svg.add('<g transform="translate(0 24) rotate(-4 400 350)">')
+    b.shadow(svg, 410, 566, 130, 16, "#2B2140", 0.3)
+    b.rect(svg, 282, 120, 236, 440, "#2B2140", "#1A1428", 34, 3)
+    b.rect(svg, 294, 132, 212, 416, "#FFF4DC", None, 24)
+    # app bar in turquoise with the Splashr drop
+    b.path(svg, k.rounded_rect_path(294, 132, 212, 64, 24) , "#2EC4C4")
+    b.rect(svg, 294, 170, 212, 26, "#2EC4C4")
+    b.rect(svg, 370, 140, 60, 10, "#1A1428", None, 5)
+    b.path(svg, "M318,184 C318,172 330,162 330,156 C330,162 342,172 342,184 C342,192 318,192 318,184 Z",
+           "#FFFFFF")
+    b.path(svg, "M352,172 h60", "none", "#FFFFFF", 7)
+    b.path(svg, "M352,172 h60", "none", "#2EC4C4", 0.1)
+    # the follower counter: a pill with unreadable digits
+    b.rect(svg, 432, 162, 60, 22, "#FF7B54", "#E85A3C", 11)
+    b.line(svg, "M444,173 h4 M452,173 h4 M460,173 h4 M468,173 h4", "#FFF4DC", 4)
+    b.path(svg, "M484,168 l4,5 l-4,5", "none", "#FFF4DC", 2)
+    # a photo post in the feed
+    b.circle(svg, 314, 214, 10, "#FFC857", "#C9962E", 1.5)
+    b.line(svg, "M330,210 h60 M330,220 h36", "#C9B79A", 4)
+    b.rect(svg, 302, 232, 196, 170, svg.linear(0, 232, 0, 402, [(0, "#8FD3F4"), (0.6, "#CFEFFF"), (1, "#FFE8B0")]),
+           None, 8)
+    sc.disc(svg, 450, 282, 16, "#FFF4DC", "#FFC857")
+    b.path(svg, "M302,352 Q350,322 400,342 T498,334 V372 H302 Z", "#7BC67E")
+    b.path(svg, "M302,372 H498 V394 C498,398 494,402 490,402 H310 C306,402 302,398 302,394 Z", "#3FA7C9")
+    b.line(svg, "M320,382 h30 M380,390 h40 M440,380 h30", "#BDEBF5", 2.5)
+    # heart, comment and share under the photo
+    b.path(svg, "M318,430 C306,420 306,410 314,408 C318,407 318,410 318,412 C318,410 318,407 322,408 "
+                "C330,410 330,420 318,430 Z", "#FF7B54", "#E85A3C", 1.5)
+    b.path(svg, "M346,412 h22 v14 h-14 l-6,6 v-6 h-2 Z", "none", "#2A6F8F", 2.5)
+    b.path(svg, "M384,426 l10,-14 l10,14", "none", "#2A6F8F", 2.5)
+    b.line(svg, "M306,448 h120 M306,462 h80", "#C9B79A", 4)
+    # the next post peeking in
+    b.circle(svg, 314, 488, 10, "#C86B98", "#8E4F7E", 1.5)
+    b.line(svg, "M330,484 h50 M330,494 h30", "#C9B79A", 4)
+    b.rect(svg, 302, 508, 196, 40, svg.linear(0, 508, 0, 548, [(0, "#FF8A65"), (1, "#FFD98A")]), None, 8)
+    # the "new splash" button
+    b.circle(svg, 474, 510, 24, "#FF7B54", "#E85A3C", 3)
+    b.line(svg, "M474,498 v24 M462,510 h24", "#FFFFFF", 4.5)
+    # glass glint
+    b.path(svg, "M300,300 L360,140 L390,140 L320,330 Z", "#FFFFFF", None, 0, 0.12)
+    svg.add("</g>")
+
+
+# ------------------------------------------------------------------------------------------------
+# 18: the Ferris wheel at the county fairgrounds, at night
+# ------------------------------------------------------------------------------------------------
+
+@scene(18)
+def ferris_wheel(svg):
+    sc.sky(svg, [(0, "#141B33"), (0.6, "#1F2A4D"), (1, "#3C3F77")], 0, 600)
+    sc.stars(svg, 60, 181, 0, 300)
+    cx, cy, r = 400, 290, 180
+    sc.glow(svg, cx, cy, 300, "#C86B98", 0.35)
+    # legs and hub
+    b.line(svg, f"M{cx},{cy} L{cx - 110},520 M{cx},{cy} L{cx + 110},520", "#4A4A78", 10)
+    b.line(svg, f"M{cx - 70},440 L{cx + 70},440", "#4A4A78", 6)
+    spokes = []
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        spokes.append(f"M{cx},{cy} L{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
+    b.line(svg, " ".join(spokes), "#8E86C0", 2.5)
+    b.circle(svg, cx, cy, r, "none", "#8E86C0", 5)
+    b.circle(svg, cx, cy, r * 0.62, "none", "#6B6BA0", 3)
+    colours = ["#FFC857", "#FF7B54", "#5FC0DB", "#F58FA0", "#B5E08A"]
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        c = colours[i % len(colours)]
+        sc.glow(svg, x, y, 12, c, 0.7)
+        b.circle(svg, x, y, 3.2, c)
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        for t in (0.35, 0.7):
+            x, y = cx + r * t * math.cos(a), cy + r * t * math.sin(a)
+            b.circle(svg, x, y, 2.4, colours[(i + int(t * 10)) % len(colours)])
+    # gondolas hanging from the rim
+    for i in range(8):
+        a = 2 * math.pi * i / 8 + math.pi / 8
+        x, y = cx + r * math.cos(a), cy + r * math.sin(a)
+        c, e = [("#E85A3C", "#A83A26"), ("#2A6F8F", "#1B4560"), ("#FFB347", "#C9962E"), ("#4E9F5C", "#2F6E4A")][i % 4]
+        b.line(svg, f"M{x:.1f},{y:.1f} v12", "#8E86C0", 2)
+        b.path(svg, f"M{x - 14:.1f},{y + 12:.1f} h28 l-3,22 h-22 Z", c, e, 2)
+        b.rect(svg, x - 16, y + 8, 32, 6, c, e, 3)
+    sc.glow(svg, cx, cy, 30, "#FFE8B0", 0.9)
+    b.circle(svg, cx, cy, 12, "#FFE8B0", "#C9962E")
+    # ground
+    b.band(svg, 500, 600, [(0, "#2B2B44"), (1, "#1E1E33")])
+    # strings of lights across the front
+    b.fairy_lights(svg, 0, 380, 260, 400, 20, 12, ("#FFC857", "#FF7B54", "#5FC0DB", "#F58FA0"))
+    b.fairy_lights(svg, 540, 400, 800, 380, 20, 12, ("#FFC857", "#FF7B54", "#5FC0DB", "#F58FA0"))
+    # a striped tent on the left
+    b.path(svg, "M120,520 L150,430 L230,380 L310,430 L340,520 Z", "#FFF4DC", "#C9B79A")
+    for x0 in (150, 196, 242, 288):
+        b.path(svg, f"M{x0 + 8},{520} L{x0 + 20},{430} L{x0 + 40},{430} L{x0 + 34},{520} Z", "#E85A3C", None, 0, 0.9)
+    b.path(svg, "M150,430 L230,380 L310,430 Z", "#E85A3C", "#A83A26")
+    b.line(svg, "M230,380 V360", "#C9B79A", 3)
+    b.path(svg, "M230,360 l18,6 l-18,6 Z", "#FFC857")
+    b.path(svg, "M210,520 C210,470 250,470 250,520 Z", "#3A2350")
+    # Madam Estella's purple tent with the painted crystal ball
+    b.path(svg, "M470,540 C480,480 520,430 560,410 C600,430 640,480 650,540 Z", "#6B4A9E", "#4A2E78")
+    b.path(svg, "M560,410 C556,450 548,500 540,540 L580,540 C572,500 564,450 560,410 Z", "#8A66C0", None, 0, 0.7)
+    b.line(svg, "M560,410 V392", "#C9B79A", 3)
+    b.circle(svg, 560, 390, 5, "#FFC857")
+    b.circle(svg, 560, 470, 22, "#B8A8E8", "#FFC857", 3)
+    b.circle(svg, 553, 463, 7, "#E6DEFA", None, 0, 0.8)
+    b.path(svg, "M540,494 h40 l-6,8 h-28 Z", "#FFC857", "#C9962E", 1.5)
+    for x, y in [(500, 500), (620, 500), (530, 440), (590, 440)]:
+        sc.sparkle(svg, x, y, 6, "#FFC857")
+    # a food stall at the right edge
+    b.rect(svg, 660, 440, 140, 90, "#FFF4DC", "#C9B79A", 3)
+    b.path(svg, "M650,440 h160 l-10,-30 h-140 Z", "#5FC0DB", "#2D7FA6")
+    b.rect(svg, 676, 460, 108, 40, "#3A2350", "#1A1428", 3)
+    sc.glow(svg, 730, 480, 60, "#FFC857", 0.6)
+    b.line(svg, "M0,560 H800", "#3A3A58", 2, 0.6)
+
+
+# ------------------------------------------------------------------------------------------------
+# 13: the Lantern nightclub, empty and a little unreal
+# ------------------------------------------------------------------------------------------------
+
+@scene(13)
+def nightclub(svg):
+    b.band(svg, 0, 600, [(0, "#141B33"), (0.5, "#2B2140"), (1, "#3A2350")])
+    # back wall with soft haze
+    b.rect(svg, 0, 140, 800, 320, svg.linear(0, 140, 0, 460, [(0, "#2B2140"), (1, "#3C3F77")]))
+    # coloured spotlights from the ceiling rig
+    for x0, x1, c in [(200, 360, "#D63C8F"), (400, 420, "#2EC4C4"), (600, 470, "#FFC857"), (300, 220, "#2EC4C4"),
+                      (520, 640, "#D63C8F")]:
+        fill = svg.linear(0, 120, 0, 560, [(0, c, 0.45), (1, c, 0.05)])
+        b.poly(svg, [(x0 - 8, 120), (x0 + 8, 120), (x1 + 80, 560), (x1 - 80, 560)], fill)
+    b.rect(svg, 0, 110, 800, 12, "#4A4A68", "#2B2B44", 2)
+    for x in (200, 300, 400, 520, 600):
+        b.rect(svg, x - 12, 116, 24, 18, "#2B2B44", "#1A1428", 4)
+    # paper lanterns strung across
+    for row, y0 in ((0, 60), (1, 96)):
+        b.line(svg, f"M0,{y0} Q400,{y0 + 50} 800,{y0}", "#5C3B28", 1.5)
+        for i in range(9):
+            t = (i + 0.5 + row * 0.5) / (9 + row * 0.5)
+            x = 800 * t
+            y = y0 + 50 * 2 * t * (1 - t) * 2 * 0.5 + 14
+            c = ["#FF7B54", "#FFC857", "#F58FA0", "#5FC0DB", "#C86B98"][(i + row * 2) % 5]
+            sc.glow(svg, x, y + 12, 36, c, 0.5)
+            b.ellipse(svg, x, y + 12, 16, 14, c, "#3A2350", 1.5)
+            b.line(svg, f"M{x - 14},{y + 8} h28 M{x - 14},{y + 16} h28", "#3A2350", 1, 0.5)
+    # haze bands
+    for y, o in [(260, 0.3), (330, 0.25), (420, 0.3)]:
+        b.mist(svg, y, 60, "#E6DEFA", o)
+    # bar with glowing bottles on the right
+    b.rect(svg, 560, 200, 240, 10, "#5C3B28", "#3A2418", 2)
+    b.rect(svg, 560, 260, 240, 10, "#5C3B28", "#3A2418", 2)
+    rng = random.Random(131)
+    for shelf in (200, 260):
+        x = 572
+        while x < 790:
+            h = rng.uniform(26, 44)
+            c = rng.choice(["#FFC857", "#5FC0DB", "#F58FA0", "#B5E08A", "#FF9F43"])
+            sc.glow(svg, x + 5, shelf - h / 2, 18, c, 0.4)
+            b.path(svg, f"M{x},{shelf} v{-h * 0.6:.1f} q0,-6 4,-8 v{-h * 0.3:.1f} h3 v{h * 0.3:.1f} q4,2 4,8 "
+                        f"v{h * 0.6:.1f} Z", c, "#2B2140", 1.2, 0.9)
+            x += 16
+    b.rect(svg, 560, 380, 240, 18, "#8A5A3C", "#5C3B28", 3)
+    b.rect(svg, 570, 398, 230, 110, "#5C3B28", "#3A2418", 2)
+    b.line(svg, "M570,420 H800", "#D63C8F", 3, 0.8)
+    # the DJ booth in the middle with a laptop and turntables
+    b.rect(svg, 280, 360, 240, 18, "#3A3A58", "#1A1428", 4)
+    b.rect(svg, 290, 378, 220, 110, "#2B2B44", "#1A1428", 4)
+    b.line(svg, "M300,440 H500", "#2EC4C4", 4, 0.9)
+    b.line(svg, "M300,452 H500", "#D63C8F", 3, 0.7)
+    for x in (320, 480):
+        b.ellipse(svg, x, 360, 36, 10, "#1A1428", "#4A4A68", 2)
+        b.ellipse(svg, x, 360, 10, 3, "#FFC857")
+    b.path(svg, "M370,360 L380,320 L430,320 L440,360 Z", "#C9C6D6", "#8A8A9E", 2)
+    b.path(svg, "M376,356 L384,326 L426,326 L434,356 Z", "#5FC0DB", None, 0, 0.9)
+    sc.glow(svg, 405, 340, 60, "#5FC0DB", 0.4)
+    # tiny dance floor with lit tiles, in perspective towards the booth
+    vp, y0, y1 = (400, 250), 494, 600
+    ys = [y0, 522, 556, y1]
+    for r in range(3):
+        for c in range(8):
+            pts = []
+            for y, xi in ((ys[r], c), (ys[r], c + 1), (ys[r + 1], c + 1), (ys[r + 1], c)):
+                xb = 100 + xi * 75
+                s_ = (y - vp[1]) / (y1 - vp[1])
+                pts.append((vp[0] + (xb - vp[0]) * s_, y))
+            colour = ["#D63C8F", "#2EC4C4", "#FFC857", "#6B5B95"][(r + c) % 4]
+            b.poly(svg, pts, colour, "#1A1428", 2, 0.8 if (r * 3 + c) % 3 == 0 else 0.5)
+
+
+# ------------------------------------------------------------------------------------------------
+# 6: the upstairs bathroom, towards the mirror over the sink
+# ------------------------------------------------------------------------------------------------
+
+@scene(6)
+def bathroom(svg):
+    b.wall(svg, 0, 340, "#EAF4F2", "#DCEDEA")
+    # tiled lower wall
+    b.rect(svg, 0, 340, 800, 260, "#BFE3E0")
+    b.line(svg, " ".join(f"M0,{y} H800" for y in range(360, 600, 26)), "#FFFFFF", 2.5, 0.9)
+    b.line(svg, " ".join(f"M{x},340 V600" for x in range(20, 800, 40)), "#FFFFFF", 2.5, 0.9)
+    b.rect(svg, 0, 334, 800, 10, "#FFFFFF", "#9CC8C4", 2)
+    # little frosted window top left, soft light
+    b.spill_glow(svg, 170, 220, 160, 130, "#FFFFFF", 0.5)
+    b.glowing_pane(svg, 120, 150, 100, 110, [(0, "#FFFFFF"), (1, "#E6F2F6")], "#FFFFFF", "#9CC8C4", (0, 1))
+    b.line(svg, "M130,168 l24,-10 M130,210 l60,-30 M150,240 l50,-26", "#FFFFFF", 6, 0.8)
+    # the mirror over the sink, with sticky notes
+    b.rect(svg, 290, 140, 220, 200, "#C99A6B", DARK, 12)
+    b.rect(svg, 302, 152, 196, 176, svg.linear(302, 152, 498, 328, [(0, "#E8F6FB"), (0.5, "#BFDCE8"), (1, "#DDEFF5")]),
+           "#8AA8B4", 6)
+    b.line(svg, "M320,200 l40,-40 M320,240 l70,-70 M440,320 l50,-50", "#FFFFFF", 6, 0.6)
+    for x, y, a, c in [(318, 170, -6, "#FFE066"), (452, 166, 5, "#F58FA0"), (440, 270, -3, "#B5E08A")]:
+        svg.add(f'<g transform="rotate({a} {x + 20} {y + 20})">')
+        b.rect(svg, x, y, 40, 40, c, "#C9B070", 0, 1)
+        svg.add("</g>")
+    svg.add('<g transform="rotate(-3 400 230)">')
+    b.rect(svg, 340, 208, 120, 44, "#FFE066", "#C9B070", 0, 1.2)
+    svg.text("YOU GOT THIS", 400, 236, "#2A6F8F", font="quicksand", size=15)
+    b.line(svg, "M356,242 q44,6 88,0", "#E85A3C", 2)
+    svg.add("</g>")
+    # sink and counter
+    b.rect(svg, 250, 360, 300, 20, "#FFFFFF", "#9CC8C4", 6)
+    b.path(svg, "M290,366 C300,400 500,400 510,366 Z", "#F4FAFA", "#9CC8C4")
+    b.line(svg, "M400,362 V346 Q400,338 410,338 H420", "#C9D6DD", 6)
+    b.rect(svg, 270, 380, 260, 160, "#FFF4DC", "#C9B79A", 6)
+    b.line(svg, "M400,390 V530", "#C9B79A", 2.5)
+    b.circle(svg, 388, 460, 5, "#C9D6DD", "#8FA4B0", 1.5)
+    b.circle(svg, 412, 460, 5, "#C9D6DD", "#8FA4B0", 1.5)
+    # toothbrushes in a mug
+    b.line(svg, "M312,360 L306,318 M322,360 L326,314 M330,360 L338,322", "#5FC0DB", 4)
+    b.line(svg, "M306,318 l-2,-10 M326,314 l1,-10 M338,322 l3,-10", "#FFFFFF", 6)
+    b.line(svg, "M322,360 L326,314", "#FF7B54", 4)
+    b.path(svg, "M302,334 h36 l-3,30 h-30 Z", "#FFC857", "#C9962E")
+    # hairdryer on the counter
+    b.path(svg, "M450,336 C450,320 500,320 500,336 C500,352 450,352 450,336 Z", "#F58FA0", "#C86B98")
+    b.rect(svg, 496, 328, 22, 16, "#F58FA0", "#C86B98", 4)
+    b.line(svg, "M470,350 L464,362 M464,362 C470,370 480,366 486,362", "#C86B98", 4)
+    # the towel with lighthouses on a rail at the right
+    b.line(svg, "M600,240 H720", "#C9D6DD", 6)
+    b.path(svg, "M610,240 h100 v170 q-50,10 -100,0 Z", "#FFFFFF", "#C9B79A")
+    b.rect(svg, 610, 380, 100, 12, "#5FC0DB", None, 0, 0.8)
+    for x in (630, 660, 690):
+        b.path(svg, f"M{x - 6},350 L{x - 3},300 L{x + 3},300 L{x + 6},350 Z", "#FFFFFF", "#E85A3C", 1.5)
+        b.rect(svg, x - 5, 318, 10, 8, "#E85A3C")
+        b.path(svg, f"M{x - 6},300 L{x},290 L{x + 6},300 Z", "#E85A3C")
+        b.rect(svg, x - 2, 294, 4, 4, "#FFC857")
+    # floor
+    b.tiles(svg, 540, "#F4FAFA", "#D6EAE8", "#9CC8C4", vp=(400, 300), count=14, rows=3)
+    b.ellipse(svg, 400, 580, 140, 16, "#8FD3F4", "#5F8FA6", 2, 0.8)
+
+
+# ------------------------------------------------------------------------------------------------
+# 2: Second Wind, Beth's vintage shop
+# ------------------------------------------------------------------------------------------------
+
+@scene(2)
+def vintage_shop(svg):
+    b.wall(svg, 0, 470, "#FBE6D2", "#F2D0B0")
+    # the front window, half painted with a lake sunset
+    b.spill_glow(svg, 400, 240, 300, 200, "#FFFFFF", 0.45)
+    b.rect(svg, 250, 132, 300, 190, "#FFFFFF", "#C9B79A", 4)
+    b.rect(svg, 262, 144, 276, 166, svg.linear(0, 144, 0, 310, [(0, "#CFEFFF"), (1, "#FFF4DC")]), "#C9B79A", 3)
+    b.rect(svg, 262, 144, 150, 166, svg.linear(0, 144, 0, 310, [(0, "#C86B98"), (0.55, "#FF8A65"), (1, "#FFD98A")]))
+    b.circle(svg, 350, 240, 20, "#FFF4DC", None, 0, 0.9)
+    b.path(svg, "M262,256 Q300,238 340,250 T412,246 V262 H262 Z", "#8E4F7E")
+    b.rect(svg, 262, 262, 150, 48, "#6B5B95")
+    b.line(svg, "M300,276 h40 M330,290 h50", "#FFD98A", 3, 0.8)
+    b.path(svg, "M412,144 C418,170 406,190 414,214 C420,240 408,268 414,310", "none", "#FF8A65", 5, 0.7)
+    b.rect(svg, 470, 250, 18, 40, "#FFC857", "#C9962E", 4)
+    b.line(svg, "M479,250 V226", "#8A5A3C", 4)
+    b.line(svg, "M400,144 V310 M262,226 H538", "#FFFFFF", 6, 0.5)
+    # racks of colourful dresses and jackets either side
+    for x0, x1, seed in ((20, 240, 21), (560, 780, 22)):
+        b.line(svg, f"M{x0},180 H{x1} M{x0 + 10},180 V470 M{x1 - 10},180 V470", "#8A8A9E", 5)
+        rng = random.Random(seed)
+        x = x0 + 14
+        while x < x1 - 24:
+            w = rng.uniform(22, 30)
+            c = rng.choice([("#E85A3C", "#A83A26"), ("#FFC857", "#C9962E"), ("#5FC0DB", "#2D7FA6"),
+                            ("#7BC67E", "#4E9F5C"), ("#C86B98", "#8E4F7E"), ("#FF9F43", "#C9702A"),
+                            ("#2A6F8F", "#1B4560"), ("#F58FA0", "#C86B98")])
+            ln = rng.uniform(150, 230)
+            b.line(svg, f"M{x + w / 2},{176} q0,-8 6,-8", "#8A8A9E", 2)
+            b.path(svg, f"M{x},{190} Q{x + w / 2},{184} {x + w},{190} L{x + w + 8},{190 + ln} L{x - 8},{190 + ln} Z",
+                   c[0], c[1], 2)
+            x += w * 0.75
+    # hat stands
+    for hx, colours in ((262, ("#E0B884", "#C9702A")), (540, ("#C86B98", "#6B5B95"))):
+        b.line(svg, f"M{hx},470 V340", DARK, 5)
+        b.line(svg, f"M{hx - 20},470 h40", DARK, 5)
+        b.ellipse(svg, hx, 340, 34, 8, colours[0], "#8A5A3C")
+        b.path(svg, f"M{hx - 18},340 C{hx - 18},318 {hx + 18},318 {hx + 18},340 Z", colours[0], "#8A5A3C")
+        b.rect(svg, hx - 18, 332, 36, 6, colours[1])
+    # the mannequin in a red polka-dot dress in the middle
+    b.shadow(svg, 400, 500, 70, 10)
+    b.line(svg, "M400,500 V470 M380,500 h40", DARK, 5)
+    b.ellipse(svg, 400, 258, 20, 24, "#F2D7A6", "#C99A6B")
+    b.line(svg, "M400,282 V296", "#C99A6B", 8)
+    b.path(svg, "M364,300 C376,292 424,292 436,300 L428,360 C440,400 452,440 460,470 L340,470 C348,440 360,400 372,360 Z",
+           "#E85A3C", "#A83A26", 2.5)
+    for x, y in [(384, 316), (412, 322), (396, 346), (372, 390), (420, 380), (396, 410), (360, 444), (410, 446),
+                 (440, 430), (382, 460)]:
+        b.circle(svg, x, y, 5, "#FFF4DC")
+    b.path(svg, "M372,360 C390,368 410,368 428,360", "none", "#A83A26", 3)
+    # counter with an old till on the left front
+    b.rect(svg, 60, 400, 200, 16, "#8A5A3C", BARK, 3)
+    b.rect(svg, 70, 416, 180, 90, WOOD, DARK, 2)
+    b.path(svg, "M120,400 L128,350 L200,350 L208,400 Z", "#C9A020", "#8A6A10")
+    b.rect(svg, 136, 330, 56, 22, "#FFE066", "#8A6A10", 3)
+    b.line(svg, " ".join(f"M{132 + i * 12},368 h6 M{136 + i * 12},384 h6" for i in range(6)), "#5C3B28", 3)
+    # velvet curtain of the fitting room on the right front
+    b.rect(svg, 600, 120, 200, 10, "#8A8A9E", "#5A5A6E", 2)
+    b.path(svg, "M604,130 C620,250 600,380 616,520 L800,520 L800,130 Z", "#8E2A4A", "#5E1C32", 2.5)
+    b.line(svg, "M640,140 C650,260 636,380 648,516 M690,140 C700,260 686,380 698,516 M740,140 C750,260 736,380 748,516",
+           "#5E1C32", 3, 0.7)
+    # floor
+    b.floorboards(svg, 470, "#C99A6B", "#A87A50", DARK, vp=(400, 220))
+    b.ellipse(svg, 400, 560, 200, 30, "#C86B98", "#8E4F7E", 2, 0.8)
+
+
+# ------------------------------------------------------------------------------------------------
+# 9: the Hermit's cabin (the legend), in eerie moonlight
+# ------------------------------------------------------------------------------------------------
+
+@scene(9)
+def hermit_cabin(svg):
+    sc.sky(svg, [(0, "#10162B"), (0.6, "#1F2A4D"), (1, "#2E3766")], 0, 460)
+    sc.stars(svg, 60, 91, 0, 240)
+    sc.glow(svg, 620, 80, 150, "#CFEFFF", 0.5)
+    sc.disc(svg, 620, 80, 30, "#FFF4DC", "#DCDCE6")
+    b.circle(svg, 608, 74, 6, "#C9C6D6", None, 0, 0.5)
+    b.circle(svg, 630, 92, 4, "#C9C6D6", None, 0, 0.5)
+    far = sc.ridge(svg, 360, 12, "#1E2848", 92, 600, waves=4)
+    sc.pine_row(svg, far, "#1A2240", 93, every=13, hmin=80, hmax=150)
+    b.band(svg, 420, 600, [(0, "#1E2C3A"), (1, "#16222E")])
+    # the tumbledown log cabin with a sagging roof
+    b.rect(svg, 290, 320, 220, 130, "#4A3A3A", "#2B2028")
+    b.line(svg, " ".join(f"M290,{y} Q400,{y + 4} 510,{y}" for y in range(332, 450, 16)), "#2B2028", 3)
+    for y in range(332, 450, 16):
+        b.circle(svg, 290, y, 6, "#5A4848", "#2B2028", 1.5)
+        b.circle(svg, 510, y, 6, "#5A4848", "#2B2028", 1.5)
+    b.path(svg, "M270,326 L330,250 Q400,270 470,246 L532,326 Q400,312 270,326 Z", "#3A2E34", "#221A24")
+    b.line(svg, "M300,300 Q400,290 500,296 M286,316 Q400,304 516,312", "#221A24", 2.5)
+    b.line(svg, "M470,246 L476,226 L490,226 L488,260", "#221A24", 8)
+    # the one small window glowing yellow
+    sc.glow(svg, 350, 372, 90, "#FFC857", 0.8)
+    b.rect(svg, 330, 356, 40, 32, "#FFC857", "#2B2028", 3)
+    b.line(svg, "M350,356 V388 M330,372 H370", "#8A5A3C", 2.5)
+    b.path(svg, "M420,450 L420,366 L470,364 L472,450 Z", "#2B2028")
+    b.line(svg, "M426,380 L466,440", "#4A3A3A", 3)
+    # crooked path up to the door
+    b.path(svg, "M440,452 C460,480 360,500 380,530 C400,560 300,580 320,600 L420,600 C400,580 480,560 470,530 "
+                "C460,500 500,480 470,452 Z", "#3C4A5A")
+    # pines framing it
+    for x, h, base in [(150, 380, 480), (230, 260, 440), (600, 280, 440), (680, 400, 480), (40, 480, 560),
+                       (770, 500, 560)]:
+        b.tall_pine(svg, x, base, h, "#10162B")
+    # an owl on a bare branch
+    b.path(svg, "M520,210 C560,200 600,206 640,196", "none", "#10162B", 6)
+    b.path(svg, "M566,204 C556,204 552,190 554,178 L558,170 L564,176 H572 L578,170 L582,178 C584,190 580,204 570,204 Z",
+           "#0A0E1C")
+    b.circle(svg, 563, 184, 2.6, "#FFC857")
+    b.circle(svg, 573, 184, 2.6, "#FFC857")
+    # mist on the ground
+    for y, o in [(446, 0.5), (490, 0.4), (540, 0.35)]:
+        b.mist(svg, y, 44, "#CFEFFF", o)
+
+
+# ------------------------------------------------------------------------------------------------
+# 11: the Starlite Six auditorium
+# ------------------------------------------------------------------------------------------------
+
+@scene(11)
+def auditorium(svg):
+    b.band(svg, 0, 600, [(0, "#1A1428"), (1, "#2B2140")])
+    # the big screen glowing white-blue
+    sc.glow(svg, 400, 220, 420, "#CFEFFF", 0.35)
+    b.rect(svg, 130, 70, 540, 250, svg.linear(0, 70, 0, 320, [(0, "#E6F6FF"), (1, "#BFE0F2")]), "#3A3A58", 4)
+    b.path(svg, "M100,60 C120,140 120,260 100,340 L60,340 L60,60 Z", "#8E2A3A", "#5E1C2A")
+    b.path(svg, "M700,60 C680,140 680,260 700,340 L740,340 L740,60 Z", "#8E2A3A", "#5E1C2A")
+    # side walls
+    b.poly(svg, [(0, 0), (60, 50), (60, 380), (0, 470)], "#241C36")
+    b.poly(svg, [(800, 0), (740, 50), (740, 380), (800, 470)], "#241C36")
+    # exit signs in green on the side walls
+    for x in (2, 742):
+        sc.glow(svg, x + 28, 212, 44, "#4EE08A", 0.5)
+        b.rect(svg, x, 200, 56, 24, "#1E6A3A", "#0E3A20", 3)
+        svg.text("EXIT", x + 28, 218, "#B5FFCA", size=15)
+    # the projector beam with dust in it, from behind
+    beam = svg.linear(400, 0, 400, 300, [(0, "#FFFFFF", 0.28), (1, "#FFFFFF", 0.06)])
+    b.poly(svg, [(380, 0), (420, 0), (660, 300), (140, 300)], beam)
+    rng = random.Random(111)
+    for _ in range(60):
+        y = rng.uniform(10, 290)
+        half = 20 + (y / 300) * 240
+        x = 400 + rng.uniform(-half, half)
+        b.circle(svg, x, y, rng.choice([0.8, 1.2, 1.6]), "#FFFFFF", None, 0, 0.6)
+    # rows of red velvet seats, further rows smaller
+    rows = [(340, 0.55), (380, 0.7), (430, 0.85), (490, 1.0), (560, 1.2)]
+    for i, (y, s) in enumerate(rows):
+        w = 54 * s
+        count = int(800 / w) + 2
+        x0 = 400 - (count / 2) * w
+        shade = ["#5E1C2A", "#6E2232", "#7E2A3A", "#8E2A3A", "#A8323E"][i]
+        light = ["#7E2A3A", "#8E3446", "#A83A46", "#B8404A", "#C84A50"][i]
+        for j in range(count):
+            x = x0 + j * w
+            b.path(svg, f"M{x + 3},{y} v{-40 * s:.1f} q0,{-10 * s:.1f} {10 * s:.1f},{-10 * s:.1f} h{w - 26 * s:.1f} "
+                        f"q{10 * s:.1f},0 {10 * s:.1f},{10 * s:.1f} v{40 * s:.1f} Z", light, shade, 2)
+        b.rect(svg, 0, y, 800, 60 * s, shade)
+    # a spilled popcorn box on a seat in the front row
+    x, y = 412, 508
+    b.path(svg, f"M{x},{y} L{x + 44},{y - 12} L{x + 50},{y + 20} L{x + 8},{y + 32} Z", "#FFFFFF", "#C9B79A")
+    b.line(svg, f"M{x + 12},{y - 3} L{x + 20},{y + 29} M{x + 28},{y - 7} L{x + 36},{y + 25}", "#E85A3C", 6)
+    for dx, dy in [(-20, 30), (-6, 36), (10, 40), (-30, 40), (60, 30), (70, 40), (52, 44), (20, 46)]:
+        b.circle(svg, x + dx, y + dy, 5, "#FFF4DC", "#E0B884", 1.2)
+    for dx, dy in [(8, -8), (22, -14), (36, -16), (14, -18)]:
+        b.circle(svg, x + dx, y + dy, 5, "#FFF4DC", "#E0B884", 1.2)
+
+
+# ------------------------------------------------------------------------------------------------
+# 4: Bellwater from Hollow Hill, a golden late-summer morning
+# ------------------------------------------------------------------------------------------------
+
+@scene(4)
+def hollow_hill(svg):
+    horizon = 250
+    sc.sky(svg, [(0, "#8FD3F4"), (0.7, "#FFE8B0"), (1, "#FFD98A")], 0, horizon + 20)
+    sc.glow(svg, 600, 200, 260, "#FFE8B0", 0.8)
+    sc.disc(svg, 600, 200, 26, "#FFF4DC", "#FFC857")
+    sc.cloud(svg, 200, 150, 0.9, "#FFFFFF", 0.85)
+    # the lake stretching away between pine hills
+    hills = sc.ridge(svg, horizon - 10, 20, "#B8C8B0", 41, horizon + 30, waves=4)
+    sc.lake(svg, horizon, [(0, "#BDEBF5"), (1, "#5FC0DB")], 420)
+    sc.sun_path(svg, 600, horizon, 380, "#FFF4DC", 42, 0.6)
+    b.path(svg, "M0,230 C80,226 160,250 220,290 C260,320 240,360 200,380 L0,400 Z", "#8FB88A")
+    sc.pine_row(svg, [(0, 232), (100, 240), (200, 280)], "#6E9E74", 43, every=10, hmin=14, hmax=26, x0=0, x1=200)
+    b.path(svg, "M800,240 C720,246 640,270 600,300 C580,320 600,340 640,350 L800,360 Z", "#8FB88A")
+    sc.pine_row(svg, [(600, 300), (700, 256), (800, 244)], "#6E9E74", 44, every=10, hmin=14, hmax=26, x0=600, x1=800)
+    # Gull Point with its lighthouse on the left
+    b.path(svg, "M150,370 C190,350 240,344 270,356 L262,376 Z", "#9A9AA8")
+    b.rect(svg, 244, 322, 8, 30, "#FFFFFF", "#B8B0C8", 1)
+    b.rect(svg, 243, 318, 10, 6, "#D2483C")
+    b.band(svg, 400, 600, [(0, "#A8C890"), (1, "#9CD68A")])
+    b.line(svg, "M0,400 C200,412 600,412 800,400", "#BDEBF5", 4, 0.7)
+    # the town: shore, streets and rooftops
+    b.path(svg, "M150,420 C220,380 300,372 400,372 C500,372 580,380 660,410 L700,600 L100,600 Z", "#A8C890")
+    rng = random.Random(45)
+    roofs = ["#D2483C", "#E07A45", "#8FB8CC", "#C99A6B", "#FFF4DC", "#C86B98"]
+    for row in range(4):
+        for i in range(12):
+            x = 220 + i * 32 + rng.uniform(-6, 6) - row * 10
+            y = 396 + row * 24 + rng.uniform(-4, 4)
+            if x > 600 + row * 10:
+                continue
+            w = rng.uniform(16, 24)
+            b.rect(svg, x, y, w, 12, "#FFF4DC", "#C9B79A", 1)
+            b.path(svg, f"M{x - 2},{y} L{x + w / 2},{y - 9} L{x + w + 2},{y} Z", rng.choice(roofs), None)
+    # Harbor Street down to the pier, the white church steeple
+    b.line(svg, "M360,500 C370,460 386,420 396,376", "#E0D4B8", 5)
+    b.line(svg, "M396,376 L404,340", "#C99A6B", 4)
+    b.rect(svg, 300, 360, 20, 30, "#FFFFFF", "#C9B79A", 1)
+    b.path(svg, "M300,360 L310,320 L320,360 Z", "#FFFFFF", "#C9B79A", 1)
+    b.rect(svg, 306, 366, 8, 10, "#8FB8CC")
+    # the marina on the right shore
+    b.rect(svg, 520, 364, 26, 14, "#D9CDB5", None)
+    b.path(svg, "M518,364 L533,354 L548,364 Z", "#D2483C")
+    b.line(svg, "M546,376 h30 M556,376 v10", "#C99A6B", 3)
+    # the fairground Ferris wheel small at the edge of town
+    b.circle(svg, 620, 380, 22, "none", "#C86B98", 2.5)
+    b.line(svg, "M598,380 h44 M620,358 v44 M604,364 l32,32 M604,396 l32,-32", "#C86B98", 1.5)
+    b.line(svg, "M620,380 l-12,30 M620,380 l12,30", "#8E4F7E", 2)
+    # Hollow Hill in the foreground with the first touch of autumn in one tree
+    b.path(svg, "M0,480 C200,500 400,530 560,540 C660,546 740,540 800,530 L800,600 L0,600 Z",
+           svg.linear(0, 480, 0, 600, [(0, "#9CD68A"), (1, "#7BC67E")]))
+    b.path(svg, "M0,450 C80,452 160,470 260,520 L300,600 L0,600 Z", "#7BC67E", "#4E9F5C")
+    b.rect(svg, 96, 340, 16, 140, BARK, "#3A2418")
+    for x, y, r, c in [(104, 320, 56, "#FF9F43"), (70, 350, 40, "#FFB347"), (140, 350, 42, "#E07A45"),
+                       (104, 290, 36, "#FFC857")]:
+        b.circle(svg, x, y, r, c, "#C9702A")
+    b.line(svg, " ".join(f"M{x},{560 + (x % 5) * 2} l-4,-14 M{x + 6},{562} l4,-12" for x in range(10, 800, 24)),
+           "#4E9F5C", 3)
+
+
+# ------------------------------------------------------------------------------------------------
+# bg_road_snowy: the ridge road in a snowstorm
+# ------------------------------------------------------------------------------------------------
+
+@scene("bg_road_snowy")
+def road_snowy(svg):
+    sc.sky(svg, [(0, "#A8B0BC"), (0.6, "#D6DAE0"), (0.9, "#F2E8D8"), (1, "#FFE8B0")], 0, 340)
+    sc.glow(svg, 400, 330, 260, "#FFE8B0", 0.6)
+    b.snowflakes(svg, 120, 1, "#FFFFFF", 0, 600)
+    far = sc.ridge(svg, 320, 12, "#BCC4CC", 2, 360, waves=3)
+    sc.pine_row(svg, far, "#AEB8C2", 3, every=12, hmin=24, hmax=44)
+    b.band(svg, 330, 600, [(0, "#EEF2F6"), (1, "#DDE4EC")])
+    # the two-lane road half buried, running to the glow
+    b.poly(svg, [(390, 332), (410, 332), (600, 600), (200, 600)], "#9AA2AE")
+    b.path(svg, "M390,332 C380,400 300,470 250,600 L200,600 Z", "#E6ECF2")
+    b.path(svg, "M410,332 C430,420 520,480 560,600 L600,600 Z", "#E6ECF2")
+    b.path(svg, "M392,340 C420,400 360,460 430,520 C470,560 420,580 440,600 L360,600 C380,560 330,530 350,480 "
+                "C370,420 398,380 398,340 Z", "#EEF2F6", None, 0, 0.8)
+    b.line(svg, "M398,336 L330,600 M402,336 L350,600", "#7A828E", 3, 0.7)
+    b.line(svg, "M404,336 L470,600 M408,336 L492,600", "#7A828E", 3, 0.7)
+    # snow-laden pines on both sides
+    for x, base, h in [(280, 360, 110), (520, 360, 120), (200, 400, 180), (600, 400, 190), (100, 470, 280),
+                       (700, 470, 300), (20, 560, 400), (790, 560, 420)]:
+        b.tall_pine(svg, x, base, h, "#4A6A64")
+        w = h * 0.42
+        for top, bot, width in [(0.0, 0.42, 0.55), (0.22, 0.7, 0.8), (0.42, 0.9, 1.0)]:
+            yt, yb = base - h + top * h, base - h + bot * h
+            b.path(svg, f"M{x},{yt:.1f} L{x + w * width * 0.3:.1f},{yt + (yb - yt) * 0.45:.1f} "
+                        f"Q{x},{yt + (yb - yt) * 0.3:.1f} {x - w * width * 0.35:.1f},{yt + (yb - yt) * 0.5:.1f} Z",
+                   "#FFFFFF", None, 0, 0.9)
+            b.path(svg, f"M{x - w * width / 2:.1f},{yb:.1f} Q{x},{yb + h * 0.05 - 8:.1f} {x + w * width / 2:.1f},{yb:.1f} "
+                        f"Q{x},{yb - 10:.1f} {x - w * width / 2:.1f},{yb:.1f} Z", "#FFFFFF", None, 0, 0.9)
+    # the leaning road sign, half buried
+    svg.add('<g transform="rotate(-12 520 520)">')
+    b.rect(svg, 514, 420, 8, 110, "#6A6E78", "#4A4E58")
+    b.path(svg, "M518,380 L548,410 L518,440 L488,410 Z", "#FFC857", "#C9962E", 2.5)
+    b.path(svg, "M508,420 L518,400 L528,420", "none", "#2B2140", 4)
+    b.path(svg, "M518,380 L536,398 L500,398 Z", "#FFFFFF", None, 0, 0.9)
+    svg.add("</g>")
+    b.path(svg, "M440,540 C480,520 560,520 620,540 L640,600 L420,600 Z", "#F4F7FA")
+    b.snowflakes(svg, 90, 4, "#FFFFFF", 0, 600)
 
 
 def main(argv):

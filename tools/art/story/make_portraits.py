@@ -346,8 +346,8 @@ def chris():
                    "C-20,-40 -38,-32 -47,-12 Z", light, dark, 2, opacity=0.95)]
     for i in range(10):
         x = -34 + i * 8
-        top = -72 - 6 * math.sin(math.pi * i / 9)
-        lean = (i - 4.5) * 0.8
+        top = -60 - 16 * math.sin(math.pi * i / 9)
+        lean = (i - 4.5) * 1.6
         front.append(Shape(f"M{x},-46 L{x + lean:.1f},{top:.1f}", stroke=dark, width=11))
         front.append(Shape(f"M{x},-46 L{x + lean:.1f},{top:.1f}", stroke=hair, width=7))
         front.append(Shape(f"M{x - 1},-52 L{x + lean - 1:.1f},{top + 6:.1f}", stroke=light, width=1.6, dash="4,5"))
@@ -438,6 +438,8 @@ def beth():
                   "M-40,-74 q6,-6 14,-2", stroke=grey, width=3.5)]
     body = neck(p, 15) + [
         torso(92, 34, 34, "#D2453C", "#A8342C"),
+        Shape("M-37,76 L-6,122 L25,76 Z", p["skin"]),
+        Shape("M-20,78 C-12,92 0,92 8,80", stroke=p["shade"], width=2),
         Shape("M-38,76 L-6,124 L26,76", stroke="#A8342C", width=3),
     ]
     for x, y in [(-70, 130), (-46, 150), (-76, 180), (-52, 200), (-24, 180), (10, 170), (36, 148), (60, 130),
@@ -737,12 +739,14 @@ def estella():
         Shape(ell(8, 242, 12, 7), "#8E7CC8", opacity=0.6),
         Shape("M-40,262 C-30,254 22,254 32,262 L40,290 L-48,290 Z", "#5C3B28", "#3A2418", 2.5),
         # her hands cupping the ball, a ring on every finger
-        Shape("M-62,262 C-64,240 -56,224 -46,220 C-40,232 -36,250 -38,266 C-46,272 -56,270 -62,262 Z",
-              p["skin"], p["shade"], 2.5),
-        Shape("M52,262 C54,240 46,224 36,220 C30,232 26,250 28,266 C36,272 46,270 52,262 Z",
-              p["skin"], p["shade"], 2.5),
-        Shape("M-58,238 l12,-4 M-60,250 l14,-3 M-58,261 l14,-2 M48,238 l-12,-4 M50,250 l-14,-3 M48,261 l-14,-2",
-              stroke="#FFC857", width=3.5),
+        Shape("M-64,268 C-68,246 -60,226 -48,218 C-42,222 -40,230 -42,236 C-36,240 -36,250 -40,254 "
+              "C-36,258 -36,266 -42,270 C-48,276 -58,276 -64,268 Z", p["skin"], p["shade"], 2.5),
+        Shape("M54,268 C58,246 50,226 38,218 C32,222 30,230 32,236 C26,240 26,250 30,254 "
+              "C26,258 26,266 32,270 C38,276 48,276 54,268 Z", p["skin"], p["shade"], 2.5),
+        Shape("M-42,236 C-48,238 -54,238 -58,236 M-40,254 C-46,256 -52,256 -58,254 "
+              "M32,236 C38,238 44,238 48,236 M30,254 C36,256 42,256 48,254", stroke=p["shade"], width=2),
+        Shape("M-46,224 v8 M-44,241 v9 M-44,258 v9 M36,224 v8 M34,241 v9 M34,258 v9", stroke="#FFC857", width=3.5),
+        Shape(ell(-45, 245, 2, 2) + " " + ell(35, 245, 2, 2), "#D63C8F"),
         # her sleeves
         Shape(f"M-88,182 C-84,230 -76,262 -62,276 L-36,270 C-44,300 -60,320 -70,{BOTTOM} L-88,{BOTTOM} Z",
               "#C43A3A", "#962A2A", 2.5),

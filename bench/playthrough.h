@@ -1,0 +1,49 @@
+// Plays the whole game the way a patient player would, for the benchmarks: from the title through
+// New Game and every chapter to the stay-tuned scene. Each step is one tap or one tick without
+// input, so every tick and draw of the real game runs. Options are picked by a fixed rule (the
+// first choice takes option A, the second B, and so on round the options on show), so every run
+// takes the same road.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace summer {
+
+class Engine;
+
+struct PlaythroughStats {
+    std::int64_t ticks = 0;
+    int taps = 0;
+    int choices = 0;
+};
+
+class Playthrough {
+public:
+    explicit Playthrough(Engine& engine) : m_engine(engine) {}
+
+    // One step towards the stay-tuned scene. False once there, or when the game stops moving
+    // (then error() says where).
+    bool step();
+    // Steps until `done` holds after a step; false if the game got stuck or ended first.
+    bool run_until(const std::function<bool()>& done);
+    // The whole road: title to stay-tuned.
+    bool run_to_stay_tuned();
+
+    bool at_stay_tuned() const;
+    const std::string& error() const { return m_error; }
+    const PlaythroughStats& stats() const { return m_stats; }
+
+private:
+    void tap(double x, double y);
+    bool tap_entity(const std::string& kind);
+    void wait();
+
+    Engine& m_engine;
+    PlaythroughStats m_stats;
+    std::string m_error;
+    int m_idle_ticks = 0;  // ticks in a row in which nothing could be tapped
+};
+
+}  // namespace summer

@@ -1,0 +1,67 @@
+// Reading replay scripts.
+#include <gtest/gtest.h>
+
+#include "app/replay_script.h"
+
+namespace summer {
+namespace {
+
+TEST(ReplayScript, EveryCommandIsRead) {
+    const auto script = parse_replay(
+        "# a comment\n"
+        "tap 400 300\n"
+        "tap button_newgame\n"
+        "\n"
+        "key back\n"
+        "type Zo\xC3\xAB  van Dijk\n"
+        "wait 30\n"
+        "shot title_screen\n"
+        "dump\n"
+        "quit\n",
+        "r.txt");
+    ASSERT_EQ(script.error, "");
+    using Kind = ReplayCommand::Kind;
+    ASSERT_EQ(script.commands.size(), 8u);
+    EXPECT_EQ(script.commands[0].kind, Kind::tap_point);
+    EXPECT_EQ(script.commands[0].x, 400);
+    EXPECT_EQ(script.commands[0].line, 2);
+    EXPECT_EQ(script.commands[1].kind, Kind::tap_name);
+    EXPECT_EQ(script.commands[1].text, "button_newgame");
+    EXPECT_EQ(script.commands[2].key, Key::back);
+    EXPECT_EQ(script.commands[2].line, 5);
+    EXPECT_EQ(script.commands[3].text, "Zo\xC3\xAB  van Dijk");
+    EXPECT_EQ(script.commands[4].ticks, 30);
+    EXPECT_EQ(script.commands[5].text, "title_screen");
+    EXPECT_EQ(script.commands[6].kind, Kind::dump);
+    EXPECT_EQ(script.commands[7].kind, Kind::quit);
+}
+
+TEST(ReplayScript, AnEmptyTypeAnswersWithAnEmptyName) {
+    const auto script = parse_replay("type\n", "r.txt");
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_EQ(script.commands[0].kind, ReplayCommand::Kind::type);
+    EXPECT_EQ(script.commands[0].text, "");
+}
+
+TEST(ReplayScript, ABadLineStopsWithItsNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3\n", "r.txt:2: unknown command 'jump'"},
+        {"tap 10\n", "r.txt:1: tap needs X Y"},
+        {"tap 10 y\n", "r.txt:1: tap needs X Y"},
+        {"key q\n", "r.txt:1: key needs one of z, x, c, escape, back"},
+        {"wait -1\n", "r.txt:1: wait needs a whole number"},
+        {"wait 2.5\n", "r.txt:1: wait needs a whole number"},
+        {"\n\nshot ../escape\n", "r.txt:3: shot needs a picture name"},
+        {"dump now\n", "r.txt:1: dump takes nothing"},
+    };
+    for (const auto& c : cases) {
+        const auto script = parse_replay(c.text, "r.txt");
+        EXPECT_NE(script.error.find(c.error), std::string::npos) << c.text << " gave: " << script.error;
+    }
+}
+
+}  // namespace
+}  // namespace summer

@@ -1,0 +1,260 @@
+// Whole offscreen sessions of the backend's test scene: screenshots that show the panel at alpha
+// 0.65, the text gradient and a sprite at its frame and scale; the trace of music and overlapping
+// effects; the name prompt answered and photographed from a replay; the house advert; dumps; and
+// the start that stops on a bad setting or a broken asset.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/session.h"
+#include "platform/sdl/rgb_image.h"
+#include "tests/app/demo_scene.h"
+#include "tests/support/temp_folder.h"
+
+namespace summer {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out;
+    std::string err;
+    bool has(const std::string& text) const { return out.find(text) != std::string::npos; }
+};
+
+struct DemoSession : ::testing::Test {
+    testing::TempFolder folder;
+    fs::path assets = SUMMER_DEMO_ASSETS_DIR;
+
+    Outcome replay(const std::string& script, std::vector<std::string> extra = {}) {
+        const fs::path file = folder.path() / "r.txt";
+        std::ofstream(file, std::ios::binary) << script;
+        std::vector<std::string> args{"--offscreen", "--replay", file.string(), "--shots",
+                                      (folder.path() / "shots").string(), "--save-dir",
+                                      (folder.path() / "save").string(), "--assets", assets.string(),
+                                      "--trace"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        GameHooks hooks;
+        hooks.assemble = [](Engine& engine, std::shared_ptr<const GameData>) { assemble_demo(engine); };
+        std::ostringstream out;
+        std::ostringstream err;
+        Outcome run;
+        run.code = run_session(args, hooks, out, err);
+        run.out = out.str();
+        run.err = err.str();
+        return run;
+    }
+    RgbImage shot(const std::string& name) {
+        auto image = read_png(folder.path() / "shots" / (name + ".png"));
+        EXPECT_TRUE(image) << name;
+        return image.value_or(RgbImage{800, 600, std::vector<Color>(800 * 600)});
+    }
+    // A copy of the demo assets to break.
+    fs::path own_assets() {
+        const fs::path copy = folder.path() / "assets";
+        fs::copy(assets, copy, fs::copy_options::recursive);
+        assets = copy;
+        return copy;
+    }
+};
+
+bool near(Color got, Color want, int tolerance) {
+    return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+           std::abs(got.b - want.b) <= tolerance;
+}
+
+// The mean colour of the pixels in a box that are not the white backdrop.
+Color mean_ink(const RgbImage& image, int x1, int y1, int x2, int y2) {
+    long r = 0, g = 0, b = 0, n = 0;
+    for (int y = y1; y < y2; ++y) {
+        for (int x = x1; x < x2; ++x) {
+            const Color c = image.at(x, y);
+            if (c.r + c.g + c.b > 600) continue;  // the glyphs' cores, not their soft edges
+            r += c.r;
+            g += c.g;
+            b += c.b;
+            ++n;
+        }
+    }
+    if (n == 0) return {255, 255, 255};
+    return {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n), static_cast<std::uint8_t>(b / n)};
+}
+
+TEST_F(DemoSession, TheScreenshotShowsPanelAlphaTextGradientAndTheScaledSpriteFrame) {
+    const Outcome run = replay("wait 2\nshot scene\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const RgbImage image = shot("scene");
+    ASSERT_EQ(image.width, 800);
+    ASSERT_EQ(image.height, 600);
+    // The dialogue panel: blue at 0.65 over the white backdrop, right of the wrapped line.
+    EXPECT_TRUE(near(image.at(795, 60), {89, 89, 255}, 3));
+    // The card at frame 1 (green, white stripe) at 1.5 times its size: x 525 to 675, y 300 to 420.
+    EXPECT_TRUE(near(image.at(530, 305), {0x4E, 0x9F, 0x5C}, 3));
+    EXPECT_TRUE(near(image.at(670, 415), {0x4E, 0x9F, 0x5C}, 3));
+    EXPECT_TRUE(near(image.at(600, 360), {255, 255, 255}, 3));
+    EXPECT_TRUE(near(image.at(520, 360), {255, 255, 255}, 3));
+    // "GRADIENT#GRADIENT" at (40, 200): red at the top left, green top right, blue bottom right,
+    // yellow bottom left, over the whole block.
+    int left = 800, right = 0, top = 600, bottom = 0;
+    for (int y = 195; y < 270; ++y) {
+        for (int x = 30; x < 300; ++x) {
+            const Color c = image.at(x, y);
+            if (c.r + c.g + c.b > 690) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GT(right - left, 40);
+    ASSERT_GT(bottom - top, 30);
+    const int w = (right - left) / 3;
+    const int h = (bottom - top) / 3;
+    const Color tl = mean_ink(image, left, top, left + w, top + h);
+    const Color tr = mean_ink(image, right - w, top, right, top + h);
+    const Color br = mean_ink(image, right - w, bottom - h, right, bottom);
+    const Color bl = mean_ink(image, left, bottom - h, left + w, bottom);
+    EXPECT_GT(tl.r, tl.g + 60);
+    EXPECT_GT(tl.r, tl.b + 60);
+    EXPECT_GT(tr.g, tr.r + 60);
+    EXPECT_GT(tr.g, tr.b + 60);
+    EXPECT_GT(br.b, br.r + 60);
+    EXPECT_GT(br.b, br.g + 60);
+    EXPECT_GT(bl.r, bl.b + 60);
+    EXPECT_GT(bl.g, bl.b + 60);
+}
+
+TEST_F(DemoSession, MusicAndTwoOverlappingEffectsAreTraced) {
+    const Outcome run = replay("tap button_music\ntap button_effect\ntap button_effect\nwait 1\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.has("1 tap x=110 y=405\n")) << run.out;
+    EXPECT_TRUE(run.has("1 audio action=stop_all\n")) << run.out;
+    EXPECT_TRUE(run.has("1 music action=start name=bgm_demo loop=true\n")) << run.out;
+    EXPECT_TRUE(run.has("2 sound action=start name=sfx_demo channel=0\n")) << run.out;
+    EXPECT_TRUE(run.has("3 sound action=start name=sfx_demo channel=1\n")) << run.out;
+}
+
+TEST_F(DemoSession, WithNoAudioDeviceTheSessionRunsSilently) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no_such_device", 1);
+    const Outcome run = replay("tap button_music\ntap button_effect\n");
+    if (before) {
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("no sound"), std::string::npos);
+    EXPECT_TRUE(run.has("2 sound action=start name=sfx_demo\n")) << run.out;
+}
+
+TEST_F(DemoSession, TheOpenPromptIsPhotographedAndAnsweredFromTheReplay) {
+    const Outcome run = replay("wait 1\ntap button_name\nshot prompt\ntype Zo\xC3\xAB\nwait 1\nshot after\ndump\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.has("prompt action=open message=\"Enter your name.\" prefilled=\"Player\"")) << run.out;
+    EXPECT_TRUE(run.has("prompt action=accepted text=\"Zo\xC3\xAB\"")) << run.out;
+    EXPECT_TRUE(run.has("\nplayer_name=\"Zo\xC3\xAB\"\n")) << run.out;
+    const RgbImage prompt = shot("prompt");
+    const RgbImage after = shot("after");
+    // The dialog's panel over the dimmed scene, gone once answered.
+    EXPECT_TRUE(near(prompt.at(400, 410), {27, 69, 96}, 12));
+    EXPECT_TRUE(near(after.at(400, 410), {255, 255, 255}, 3));
+    // The scene under the dialog is the scene as it was, dimmed.
+    EXPECT_TRUE(near(prompt.at(20, 580), {0x7B * 55 / 100, 0xC6 * 55 / 100, 0x7E * 55 / 100}, 4));
+}
+
+TEST_F(DemoSession, PromptAnswersFromBeforeItOpensAndEscapeCancels) {
+    const Outcome typed = replay("type Sam\ntap button_name\ndump\n");
+    ASSERT_EQ(typed.code, 0) << typed.err;
+    EXPECT_TRUE(typed.has("\nplayer_name=\"Sam\"\n")) << typed.out;
+    const Outcome cancelled = replay("tap button_name\ntype\ndump\n");
+    ASSERT_EQ(cancelled.code, 0) << cancelled.err;
+    EXPECT_TRUE(cancelled.has("\nplayer_name=\"\"\n")) << cancelled.out;
+    const Outcome escaped = replay("tap button_name\nkey escape\ndump\n");
+    EXPECT_TRUE(escaped.has("prompt action=cancelled text=\"Player\"")) << escaped.out;
+    EXPECT_TRUE(escaped.has("\nplayer_name=\"Player\"\n")) << escaped.out;
+}
+
+TEST_F(DemoSession, TheHouseAdvertCoversTheScreenUntilTheFirstTap) {
+    const Outcome run = replay("tap button_advert\nwait 1\nshot advert\ntap button_name\nwait 1\nshot after\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    EXPECT_TRUE(run.has("advert action=show frame=0")) << run.out;
+    EXPECT_TRUE(run.has("advert action=closed")) << run.out;
+    // The closing tap was on the name button, and it did not open the prompt.
+    EXPECT_FALSE(run.has("prompt action=open")) << run.out;
+    EXPECT_TRUE(near(shot("advert").at(400, 300), {0xFF, 0xC8, 0x57}, 3));
+    EXPECT_TRUE(near(shot("advert").at(10, 590), {0xC8, 0x6B, 0x98}, 3));
+    EXPECT_TRUE(near(shot("after").at(10, 590), {0x7B, 0xC6, 0x7E}, 3));
+}
+
+TEST_F(DemoSession, DumpListsSceneFrameStoreFieldsAndEntities) {
+    const Outcome run = replay("dump\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    for (const char* line : {"dump tick=0\n", "\nscene=demo\n", "\nframe=0\n", "\nfollowers=347\n",
+                             "\ngpa=3.5\n", "\ncurrent_chapter=1\n", "\ndating=\"Single\"\n",
+                             "\nentity.button_name=1\n", "\nentity.store=1\n", "\nend dump\n"}) {
+        EXPECT_TRUE(run.has(line)) << line << " in\n" << run.out;
+    }
+}
+
+TEST_F(DemoSession, ABadReplayStopsWithItsLineAndANonZeroExit) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 1\ntap button_nothing\nshot never\n", "r.txt:2: no entity 'button_nothing' in scene demo"},
+        {"wait 1\n\nfly away\n", "r.txt:3: unknown command 'fly'"},
+        {"tap button_name\ntap button_music\n", "r.txt:2: tap button_music while the name prompt is open"},
+        {"tap demo_text\n", "r.txt:1: entity 'demo_text' has no sprite to tap"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = replay(c.script);
+        EXPECT_EQ(run.code, exit_replay_failed) << c.script;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(folder.path() / "shots" / "never.png"));
+}
+
+TEST_F(DemoSession, ABadSettingStopsTheStartWithFileAndLine) {
+    const fs::path copy = own_assets();
+    std::ofstream(copy / "settings.toml", std::ios::app) << "adverts = 3\n";
+    const Outcome run = replay("shot never\n");
+    EXPECT_EQ(run.code, exit_cannot_start);
+    EXPECT_NE(run.err.find("settings.toml:"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder.path() / "shots" / "never.png"));
+}
+
+TEST_F(DemoSession, ABrokenSpriteStopsTheStartNamingAssetAndFile) {
+    const fs::path copy = own_assets();
+    std::ofstream(copy / "sprites" / "card_1.svg", std::ios::trunc) << "<svg><rect";
+    fs::remove(copy / "sounds" / "sfx_button.ogg");
+    const Outcome run = replay("shot never\n");
+    EXPECT_EQ(run.code, exit_cannot_start);
+    EXPECT_NE(run.err.find("card_1.svg: sprite 'spr_demo_card' frame 1: the SVG does not parse"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("sfx_button.ogg: sound 'sfx_demo': the file is missing"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("2 problems found; the game does not start"), std::string::npos) << run.err;
+}
+
+TEST_F(DemoSession, HelpAndVersionNeedNoAssets) {
+    GameHooks hooks;
+    std::ostringstream out, err;
+    const std::vector<std::string> help{"--help"};
+    EXPECT_EQ(run_session(help, hooks, out, err), exit_ok);
+    EXPECT_NE(out.str().find("--replay FILE"), std::string::npos);
+    const std::vector<std::string> version{"--version"};
+    EXPECT_EQ(run_session(version, hooks, out, err), exit_ok);
+    EXPECT_NE(out.str().find("summerstory "), std::string::npos);
+    const std::vector<std::string> bad{"--seed", "many"};
+    EXPECT_EQ(run_session(bad, hooks, out, err), exit_cannot_start);
+}
+
+}  // namespace
+}  // namespace summer

@@ -1,0 +1,99 @@
+// The name prompt's editing: prefilled and selected, typing, Backspace by whole characters,
+// OK and Cancel, and drawing that leaves the current font alone.
+#include <gtest/gtest.h>
+
+#include "platform/headless/headless_renderer.h"
+#include "platform/sdl/name_dialog.h"
+
+namespace summer {
+namespace {
+
+TEST(NameDialog, TypingReplacesTheSelectedPrefilledText) {
+    NameDialog dialog("Enter your name.", "Player");
+    EXPECT_TRUE(dialog.selected());
+    dialog.type("Z");
+    dialog.type("o\xC3\xAB");  // ë
+    EXPECT_EQ(dialog.text(), "Zo\xC3\xAB");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), "Zo\xC3\xAB");
+}
+
+TEST(NameDialog, BackspaceRemovesAWholeCharacter) {
+    NameDialog dialog("Enter your name.", "Player");
+    dialog.caret_end();
+    dialog.type("\xF0\x9F\x8C\x9E");  // a four-byte sun
+    dialog.backspace();
+    EXPECT_EQ(dialog.text(), "Player");
+    dialog.backspace();
+    EXPECT_EQ(dialog.text(), "Playe");
+}
+
+TEST(NameDialog, BackspaceOnTheSelectionEmptiesTheField) {
+    NameDialog dialog("Enter your name.", "Player");
+    dialog.backspace();
+    EXPECT_EQ(dialog.text(), "");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), "");
+}
+
+TEST(NameDialog, CaretMovesByCharacters) {
+    NameDialog dialog("m", "A\xC3\xABz");
+    dialog.caret_end();
+    dialog.caret_left();
+    dialog.caret_left();
+    EXPECT_EQ(dialog.caret(), 1u);
+    dialog.type("-");
+    EXPECT_EQ(dialog.text(), "A-\xC3\xABz");
+}
+
+TEST(NameDialog, ButtonsAcceptAndCancel) {
+    struct Case {
+        double x, y;
+        bool done;
+        std::string result;
+    } cases[] = {
+        {(NameDialog::ok_button.x1 + NameDialog::ok_button.x2) / 2, NameDialog::ok_button.y1 + 5, true, "Sam"},
+        {NameDialog::cancel_button.x1 + 5, NameDialog::cancel_button.y2 - 5, true, "Player"},
+        {20, 20, false, ""},
+    };
+    for (const auto& c : cases) {
+        NameDialog dialog("Enter your name.", "Player");
+        dialog.type("Sam");
+        dialog.tap(c.x, c.y);
+        EXPECT_EQ(dialog.done(), c.done) << c.x << "," << c.y;
+        if (c.done) {
+            EXPECT_EQ(dialog.result(), c.result);
+        }
+    }
+}
+
+TEST(NameDialog, EscapeOrCancelGivesBackThePrefilledText) {
+    NameDialog dialog("Enter your name.", "Player");
+    dialog.type("Someone else");
+    dialog.cancel();
+    EXPECT_FALSE(dialog.accepted());
+    EXPECT_EQ(dialog.result(), "Player");
+}
+
+TEST(NameDialog, DrawsMessageAndTextAndKeepsTheCurrentFont) {
+    FixedWidthMeasure measure;
+    HeadlessRenderer renderer(measure);
+    renderer.set_font("font_dialogue");
+    NameDialog dialog("Enter your name.", "Player");
+    renderer.begin_frame();
+    dialog.draw(renderer, measure, 0);
+    renderer.end_frame();
+    EXPECT_EQ(renderer.current_font(), "font_dialogue");
+    bool message = false;
+    bool text = false;
+    for (const DrawCall& call : renderer.frame()) {
+        if (call.kind != DrawCall::Kind::text) continue;
+        message = message || call.text == "Enter your name.";
+        text = text || call.text == "Player";
+    }
+    EXPECT_TRUE(message);
+    EXPECT_TRUE(text);
+}
+
+}  // namespace
+}  // namespace summer

@@ -1,0 +1,215 @@
+// The SDL renderer on the software renderer in memory: panel alpha, sprite frames and scale, sharp
+// SVG at a high pixel density, the four-corner text gradient, the text cache and the current font.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/asset_catalog.h"
+#include "platform/file_source.h"
+#include "platform/sdl/rgb_image.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/ttf_text_measure.h"
+
+namespace summer {
+namespace {
+
+struct DrawnFrame {
+    DirectoryFileSource files{SUMMER_DEMO_ASSETS_DIR};
+    std::vector<ManifestFault> faults;
+    AssetCatalog catalog = AssetCatalog::load(files, faults);
+    TtfTextMeasure measure{catalog, files};
+    OffscreenScreen screen;
+    SdlRenderer renderer{screen, catalog, files, measure};
+
+    explicit DrawnFrame(double scale = 1) : screen(scale) {}
+
+    template <class Draw>
+    RgbImage draw(Draw&& how) {
+        renderer.begin_frame();
+        how(renderer);
+        renderer.end_frame();
+        auto image = capture_image(screen);
+        EXPECT_TRUE(image);
+        return image.value_or(RgbImage{});
+    }
+};
+
+void expect_colour(const RgbImage& image, int x, int y, Color want, int tolerance = 2) {
+    const Color got = image.at(x, y);
+    EXPECT_LE(std::abs(got.r - want.r), tolerance) << "at " << x << "," << y << ": r " << int(got.r);
+    EXPECT_LE(std::abs(got.g - want.g), tolerance) << "at " << x << "," << y << ": g " << int(got.g);
+    EXPECT_LE(std::abs(got.b - want.b), tolerance) << "at " << x << "," << y << ": b " << int(got.b);
+}
+
+constexpr Color card_green{0x4E, 0x9F, 0x5C};
+constexpr Color card_orange{0xFF, 0x8A, 0x5C};
+constexpr Color white{255, 255, 255};
+
+TEST(SdlRenderer, APanelAtAlpha065BlendsOverTheBackdropWithRoundCorners) {
+    DrawnFrame f;
+    auto image = f.draw([](Renderer& r) {
+        r.draw_background(Background::numbered(0));
+        r.fill_round_rect(100, 100, 300, 200, colors::blue, 0.65);
+    });
+    // 0.35 of white under 0.65 of blue.
+    expect_colour(image, 200, 150, {89, 89, 255});
+    expect_colour(image, 100, 100, white);  // the corner is rounded off
+    expect_colour(image, 350, 150, white);
+}
+
+TEST(SdlRenderer, AnOutlineIsDrawnOnTheEdgeOnly) {
+    DrawnFrame f;
+    auto image = f.draw([](Renderer& r) { r.outline_round_rect(100, 100, 300, 200, colors::silver, 1); });
+    expect_colour(image, 200, 100, colors::silver, 40);
+    expect_colour(image, 200, 150, colors::black);
+}
+
+TEST(SdlRenderer, SpritesAreDrawnAtTheirFrameOriginAndScale) {
+    struct Case {
+        int frame;
+        Color body;
+    } cases[] = {{0, card_orange}, {1, card_green}, {3, card_green}, {-1, card_green}};
+    for (const auto& c : cases) {
+        DrawnFrame f;
+        auto image = f.draw([&](Renderer& r) {
+            r.draw_background(Background::numbered(0));
+            r.draw_sprite("spr_demo_card", c.frame, 400, 300, 1.5, 1.5, 1);
+        });
+        // 100 x 80 with its origin at (50, 40), times 1.5: x 325 to 475, y 240 to 360.
+        expect_colour(image, 330, 245, c.body);
+        expect_colour(image, 470, 355, c.body);
+        expect_colour(image, 320, 300, white);
+        expect_colour(image, 480, 300, white);
+        expect_colour(image, 400, 365, white);
+    }
+}
+
+TEST(SdlRenderer, SpriteAlphaBlends) {
+    DrawnFrame f;
+    auto image = f.draw([](Renderer& r) {
+        r.draw_background(Background::numbered(0));
+        r.draw_sprite("spr_demo_card", 0, 400, 300, 1, 1, 0.5);
+    });
+    expect_colour(image, 400 - 30, 300, {255, 196, 173}, 3);
+}
+
+TEST(SdlRenderer, SvgIsRasterisedSharpAtTheScreensPixelDensity) {
+    DrawnFrame f(2);
+    auto image = f.draw([](Renderer& r) { r.draw_sprite("spr_demo_card", 1, 400, 300, 1, 1, 1); });
+    ASSERT_EQ(image.width, 1600);
+    // The white stripe is 2 logical pixels wide (x 399 to 401): 4 crisp pixels at scale 2.
+    for (int x = 798; x <= 801; ++x) expect_colour(image, x, 600, white, 3);
+    expect_colour(image, 797, 600, card_green, 3);
+    expect_colour(image, 802, 600, card_green, 3);
+}
+
+// The mean colour of the lit pixels in one quarter of the text's bounding box.
+struct Lit {
+    double r = 0, g = 0, b = 0;
+};
+Lit quarter_mean(const RgbImage& image, int left, int top, int right, int bottom, int qx, int qy) {
+    const int mid_x = (left + right) / 2;
+    const int mid_y = (top + bottom) / 2;
+    Lit sum;
+    int count = 0;
+    for (int y = qy ? mid_y : top; y < (qy ? bottom : mid_y); ++y) {
+        for (int x = qx ? mid_x : left; x < (qx ? right : mid_x); ++x) {
+            const Color c = image.at(x, y);
+            if (c.r + c.g + c.b < 200) continue;
+            sum.r += c.r;
+            sum.g += c.g;
+            sum.b += c.b;
+            ++count;
+        }
+    }
+    if (count) sum = {sum.r / count, sum.g / count, sum.b / count};
+    return sum;
+}
+
+TEST(SdlRenderer, TextCarriesAFourCornerGradientOverTheWholeBlock) {
+    DrawnFrame f;
+    auto image = f.draw([](Renderer& r) {
+        r.set_font("font_chapter");
+        r.draw_text(100, 100, "MMMMMM#MMMMMM", {colors::red, colors::green, colors::blue, colors::yellow}, 1);
+    });
+    int left = image.width, right = 0, top = image.height, bottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = image.at(x, y);
+            if (c.r + c.g + c.b == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_LT(left, right);
+    EXPECT_GT(bottom - top, 60) << "two rows";
+    const Lit tl = quarter_mean(image, left, top, right, bottom, 0, 0);
+    const Lit tr = quarter_mean(image, left, top, right, bottom, 1, 0);
+    const Lit br = quarter_mean(image, left, top, right, bottom, 1, 1);
+    const Lit bl = quarter_mean(image, left, top, right, bottom, 0, 1);
+    EXPECT_GT(tl.r, tl.g + 40);
+    EXPECT_GT(tl.r, tl.b + 40);
+    EXPECT_GT(tr.g, tr.r + 40);
+    EXPECT_GT(tr.g, tr.b + 40);
+    EXPECT_GT(br.b, br.r + 40);
+    EXPECT_GT(br.b, br.g + 40);
+    EXPECT_GT(bl.r, bl.b + 40);
+    EXPECT_GT(bl.g, bl.b + 40);
+}
+
+TEST(SdlRenderer, TheSameTextEveryTickIsRenderedOnce) {
+    DrawnFrame f;
+    const std::string line = "The lake is still warm at night.#Sophia waves from the jetty.";
+    for (int tick = 0; tick < 30; ++tick) {
+        f.draw([&](Renderer& r) {
+            r.set_font("font_dialogue");
+            r.draw_text_wrapped(16, 24, line, 24, 775, Corners::all(colors::white), 1);
+        });
+    }
+    EXPECT_EQ(f.renderer.text_rows_rendered(), 2u);
+    f.draw([&](Renderer& r) { r.draw_text_wrapped(16, 24, line + " Again.", 24, 775, Corners::all(colors::white), 1); });
+    EXPECT_EQ(f.renderer.text_rows_rendered(), 3u);
+    // A lost render device takes every texture with it: they are made again.
+    f.renderer.reload_textures();
+    f.draw([&](Renderer& r) { r.draw_text_wrapped(16, 24, line, 24, 775, Corners::all(colors::white), 1); });
+    EXPECT_EQ(f.renderer.text_rows_rendered(), 5u);
+}
+
+int lit_width(const RgbImage& image) {
+    int left = image.width, right = -1;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const Color c = image.at(x, y);
+            if (c.r + c.g + c.b == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    return right - left;
+}
+
+TEST(SdlRenderer, TheCurrentFontCarriesOverToLaterTexts) {
+    DrawnFrame f;
+    auto in_default = f.draw([](Renderer& r) { r.draw_text(10, 300, "Summer", Corners::all(colors::white), 1); });
+    f.draw([](Renderer& r) { r.set_font("font_chapter"); });
+    EXPECT_EQ(f.renderer.current_font(), "font_chapter");
+    auto carried = f.draw([](Renderer& r) { r.draw_text(10, 300, "Summer", Corners::all(colors::white), 1); });
+    EXPECT_GT(lit_width(carried), lit_width(in_default) + 20);
+}
+
+TEST(SdlRenderer, MissingArtDrawsNothingAndDoesNotCrash) {
+    DrawnFrame f;
+    auto image = f.draw([](Renderer& r) {
+        r.draw_sprite("spr_nobody_drew", 0, 400, 300, 1, 1, 1);
+        r.draw_background(Background::named("bg_nowhere"));
+        r.set_font("font_nobody_made");
+        r.draw_text(10, 10, "", Corners::all(colors::white), 1);
+    });
+    expect_colour(image, 400, 300, colors::black);
+}
+
+}  // namespace
+}  // namespace summer
