@@ -4,16 +4,32 @@
 
 namespace summer {
 
+namespace {
+
+// TOML starts a string only as a key (at the start of a line, after '.', '[', '{' or ',') or as a
+// value (after '=', '[' or ','). A quote in the middle of a bare word ("0x'", "1.'") starts
+// nothing: the parser reads on through it as code, so it must be scanned as code here too.
+bool string_may_start_after(char previous, bool in_value) {
+    return previous == '\n' || previous == '=' || previous == '[' || previous == ',' ||
+           previous == '{' || (previous == '.' && !in_value);
+}
+
+}  // namespace
+
 std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     enum class Where { code, comment, basic, literal, multi_basic, multi_literal };
     Where where = Where::code;
     int line = 1;
+    char previous = '\n';  // the last byte of code other than a blank
+    bool in_value = false;  // after the '=' of this line
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\0') return TomlGuardFault{line, "NUL byte in the file"};
         if (c == '\n') {
             ++line;
+            previous = '\n';
+            in_value = false;
             if (where == Where::comment) where = Where::code;
             // A newline ends a one-line string too; the parser reports that fault itself.
             if (where == Where::basic || where == Where::literal) where = Where::code;
@@ -25,6 +41,13 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 if (byte >= 0x80) {
                     return TomlGuardFault{line, "non-ASCII character outside a string or comment"};
                 }
+                if (c == ' ' || c == '\t' || c == '\r') break;
+                if ((c == '"' || c == '\'') && !string_may_start_after(previous, in_value)) {
+                    previous = c;
+                    break;
+                }
+                previous = c;
+                if (c == '=') in_value = true;
                 if (c == '#') {
                     where = Where::comment;
                 } else if (starts("\"\"\"")) {
@@ -47,10 +70,14 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     if (i < text.size() && text[i] == '\n') ++line;
                 } else if (c == '"') {
                     where = Where::code;
+                    previous = c;
                 }
                 break;
             case Where::literal:
-                if (c == '\'') where = Where::code;
+                if (c == '\'') {
+                    where = Where::code;
+                    previous = c;
+                }
                 break;
             case Where::multi_basic:
                 if (c == '\\') {
@@ -60,6 +87,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     where = Where::code;
                     i += 2;
                     while (i + 1 < text.size() && text[i + 1] == '"') ++i;  // up to two quotes may close it
+                    previous = '"';
                 }
                 break;
             case Where::multi_literal:
@@ -67,6 +95,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     where = Where::code;
                     i += 2;
                     while (i + 1 < text.size() && text[i + 1] == '\'') ++i;
+                    previous = '\'';
                 }
                 break;
         }

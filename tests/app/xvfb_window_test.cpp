@@ -195,7 +195,10 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
     std::ofstream(replay) << "wait 20\nshot window\nwait 3600\n";
     const std::vector<std::string> env{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11",
                                        "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0",
-                                       "SDL_AUDIODRIVER=dummy"};
+                                       "SDL_AUDIODRIVER=dummy",
+                                       // X11 and D-Bus keep a few KB to the end that no suppression
+                                       // can match; the offscreen tests cover the game's own memory.
+                                       "ASAN_OPTIONS=detect_leaks=0"};
     Child game = Child::spawn({SUMMER_DEMO_PROGRAM, "--assets", SUMMER_DEMO_ASSETS_DIR, "--save-dir",
                                (folder.path() / "save").string(), "--shots", (folder.path() / "shots").string(),
                                "--replay", replay.string(), "--trace"},

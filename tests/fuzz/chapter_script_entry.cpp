@@ -48,9 +48,11 @@ void check_faults(const std::vector<ScriptFault>& faults, const char* stage) {
 
 // Plays a clean script to its next scene, picking `option` (or A where it is not offered).
 void play(std::shared_ptr<const ChapterScript> script, int option, double love) {
+    // A save folder that does not exist: the end beat's save fails at once instead of waiting for
+    // storage, and the game must go on all the same.
     static const testing::TempFolder folder;
     HeadlessPlatform headless;
-    headless.save_dir = folder.path();
+    headless.save_dir = folder.path() / "absent";
     headless.assets = game_assets();
     Engine engine(headless.platform());
     engine.add_persistent([] { return std::make_unique<Store>(); });

@@ -199,6 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"options = ", "options must be a list of two or three labels"}},
         StructureCase{"by_choice_with_a_wrong_key", "c = \"Think about it.\"", "d = \"Think about it.\"",
                       {"d = \"Think", "by_choice entries are a, b and c (options A, B, C), not 'd'"}},
+        StructureCase{"header_without_name", "[[beat]]  # b7", "[[\n[[beat]]  # b7",
+                      {"[[\n[[beat]]  # b7", "a table header needs a name, as in [[beat]]"}},
+        StructureCase{"brace_in_a_list", "\"Why me?\"", "}Why me?\"",
+                      {"options = ", "a '}' inside a list: close the list with ']' first"}},
         StructureCase{"non_ascii_key", "speaker = \"player\"", "spëaker = \"player\"",
                       {"spëaker", "non-ASCII character outside a string or comment"}}),
     [](const auto& info) { return info.param.name; });

@@ -17,10 +17,19 @@ struct HeadlessGame {
     HeadlessPlatform headless = make_headless(folder.path());
     Engine engine{headless.platform()};
 
-    HeadlessGame() {
-        assemble_game(engine, nullptr);
+    // With `real_chapters` the game runs the chapter files of the build's assets folder, as the
+    // player gets them; otherwise every chapter is a short stand-in.
+    explicit HeadlessGame(bool real_chapters = false) {
+        std::shared_ptr<const GameData> data;
+        if (real_chapters) {
+            data = load_game_data(DirectoryFileSource(SUMMER_ASSETS_DIR), headless.assets,
+                                  headless.measure, data_faults);
+        }
+        assemble_game(engine, data);
         engine.start();
     }
+
+    std::vector<std::string> data_faults;
 
     Store& store() { return store_of(engine); }
     std::filesystem::path save_file() const { return folder.path() / "savegame.ini"; }

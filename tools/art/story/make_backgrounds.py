@@ -951,6 +951,14 @@ def campsite(svg):
     b.rect(svg, 340, 370, 50, 8, "#FFF4DC", "#A83A26", 3)
     b.line(svg, "M440,372 V360 Q440,352 448,352 Q456,352 456,360 V372", "#5C3B28", 2)
     b.rect(svg, 436, 370, 24, 30, "#FFE8B0", "#8A5A3C", 4)
+    # log seats round the fire ring and a backpack by the tent
+    b.shadow(svg, 400, 540, 160, 14, "#2B2140", 0.15)
+    b.rect(svg, 300, 530, 70, 18, DARK, BARK, 9)
+    b.ellipse(svg, 302, 539, 6, 9, "#E0B884", BARK)
+    b.rect(svg, 440, 534, 70, 18, DARK, BARK, 9)
+    b.ellipse(svg, 508, 543, 6, 9, "#E0B884", BARK)
+    b.path(svg, "M330,470 C326,446 350,440 356,452 L360,476 C348,480 336,480 330,470 Z", "#4E9F5C", "#2F6E4A")
+    b.rect(svg, 334, 458, 18, 10, "#2F6E4A", None, 3)
     # canoes pulled up at the edge
     b.path(svg, "M560,540 Q680,520 800,540 Q680,560 560,540 Z", "#E07A45", "#A8502C")
     b.path(svg, "M0,560 Q110,540 230,556 Q110,576 0,560 Z", "#4E9F5C", "#2F6E4A")
@@ -1171,8 +1179,10 @@ def ferris_wheel(svg):
         b.rect(svg, x - 16, y + 8, 32, 6, c, e, 3)
     sc.glow(svg, cx, cy, 30, "#FFE8B0", 0.9)
     b.circle(svg, cx, cy, 12, "#FFE8B0", "#C9962E")
-    # ground
+    # ground, lit from the wheel and the stalls
     b.band(svg, 500, 600, [(0, "#2B2B44"), (1, "#1E1E33")])
+    b.spill_glow(svg, 400, 540, 360, 70, "#FFB36B", 0.35)
+    b.spill_glow(svg, 400, 520, 220, 40, "#F58FA0", 0.3)
     # strings of lights across the front
     b.fairy_lights(svg, 0, 380, 260, 400, 20, 12, ("#FFC857", "#FF7B54", "#5FC0DB", "#F58FA0"))
     b.fairy_lights(svg, 540, 400, 800, 380, 20, 12, ("#FFC857", "#FF7B54", "#5FC0DB", "#F58FA0"))
@@ -1199,6 +1209,21 @@ def ferris_wheel(svg):
     b.path(svg, "M650,440 h160 l-10,-30 h-140 Z", "#5FC0DB", "#2D7FA6")
     b.rect(svg, 676, 460, 108, 40, "#3A2350", "#1A1428", 3)
     sc.glow(svg, 730, 480, 60, "#FFC857", 0.6)
+    b.line(svg, "M680,472 H780", "#8A5A3C", 3)
+    for i, c in enumerate(["#F58FA0", "#FFC857", "#5FC0DB", "#B5E08A", "#FF7B54", "#C86B98"]):
+        b.circle(svg, 688 + i * 17, 464, 7, c, "#2B2140", 1.2)
+    b.rect(svg, 670, 500, 120, 8, "#C99A6B", "#8A5A3C", 2)
+    for i in range(7):
+        x = 656 + i * 24
+        sc.glow(svg, x, 414, 10, "#FFC857", 0.7)
+        b.circle(svg, x, 414, 3, "#FFE8B0")
+    # a popcorn stall at the left edge
+    b.rect(svg, 0, 450, 100, 80, "#FFF4DC", "#C9B79A", 3)
+    b.path(svg, "M-10,450 h120 l-8,-26 h-112 Z", "#E85A3C", "#A83A26")
+    b.rect(svg, 12, 466, 74, 36, "#3A2350", "#1A1428", 3)
+    sc.glow(svg, 50, 484, 50, "#FFE8B0", 0.6)
+    for x, y in [(26, 486), (38, 480), (50, 488), (62, 482), (74, 488), (44, 494), (60, 494)]:
+        b.circle(svg, x, y, 5, "#FFF4DC", "#E0B884", 1)
     b.line(svg, "M0,560 H800", "#3A3A58", 2, 0.6)
 
 
@@ -1532,6 +1557,9 @@ def hollow_hill(svg):
     # the town: shore, streets and rooftops
     b.path(svg, "M150,420 C220,380 300,372 400,372 C500,372 580,380 660,410 L700,600 L100,600 Z", "#A8C890")
     rng = random.Random(45)
+    for _ in range(60):
+        x, y = rng.uniform(190, 640), rng.uniform(392, 490)
+        b.circle(svg, x, y, rng.uniform(5, 9), rng.choice(["#6EAA6A", "#5E9A60", "#7BB874"]))
     roofs = ["#D2483C", "#E07A45", "#8FB8CC", "#C99A6B", "#FFF4DC", "#C86B98"]
     for row in range(4):
         for i in range(12):
@@ -1543,8 +1571,9 @@ def hollow_hill(svg):
             b.rect(svg, x, y, w, 12, "#FFF4DC", "#C9B79A", 1)
             b.path(svg, f"M{x - 2},{y} L{x + w / 2},{y - 9} L{x + w + 2},{y} Z", rng.choice(roofs), None)
     # Harbor Street down to the pier, the white church steeple
-    b.line(svg, "M360,500 C370,460 386,420 396,376", "#E0D4B8", 5)
+    b.line(svg, "M360,500 C370,460 386,420 396,376", "#F2E6C8", 6)
     b.line(svg, "M396,376 L404,340", "#C99A6B", 4)
+    b.line(svg, "M398,368 h12 M400,356 h10", "#C99A6B", 2)
     b.rect(svg, 300, 360, 20, 30, "#FFFFFF", "#C9B79A", 1)
     b.path(svg, "M300,360 L310,320 L320,360 Z", "#FFFFFF", "#C9B79A", 1)
     b.rect(svg, 306, 366, 8, 10, "#8FB8CC")

@@ -137,7 +137,8 @@ def face(p):
         out += [Shape("M-23,-11 Q-13,-17 -3,-12", stroke=brow, width=bw),
                 Shape("M13,-12 Q22,-17 31,-12", stroke=brow, width=bw - 0.3)]
     if p.get("scar"):
-        out.append(Shape("M-15,-20 L-11,-9", stroke=skin, width=2.2))
+        out.append(Shape("M-16,-21 L-10,-7", stroke=skin, width=3))
+        out.append(Shape("M-16,-21 L-10,-7", stroke="#F0C8B0", width=1.4, opacity=0.9))
     # Eyes
     eyes = p["eyes"]
     ry = p.get("eye_ry", 8.5)
@@ -410,8 +411,8 @@ def peter():
     ]
     front = [
         # greying ginger hair below the hat
-        Shape("M-48,-32 C-54,-10 -50,4 -46,10 L-38,-6 L-38,-32 Z", beard, beard_dark, 2),
-        Shape("M-48,-24 l6,6 M-48,-12 l6,4", stroke=beard_light, width=2),
+        Shape("M-48,-36 C-51,-24 -50,-14 -47,-6 L-40,-12 L-40,-36 Z", beard, beard_dark, 2),
+        Shape("M-47,-28 l5,4", stroke=beard_light, width=2),
         # the lucky fishing hat
         Shape("M-46,-40 C-46,-72 -22,-80 4,-80 C32,-80 54,-72 50,-40 Z", "#C9B88A", "#A8966A", 2.5),
         Shape("M-70,-34 C-44,-50 50,-50 76,-32 C66,-22 44,-28 4,-30 C-32,-30 -58,-22 -70,-34 Z",

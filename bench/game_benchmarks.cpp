@@ -1,0 +1,209 @@
+// The game's benchmarks (Google Benchmark): the whole headless playthrough, the chapter lint, the
+// save file, and one tick plus draw of a dialogue screen with the software renderer. The targets
+// are printed beside the figures; they are checked here, by eye and by tools/bench.sh, never in
+// the tests.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "app/game.h"
+#include "bench/bench_support.h"
+#include "bench/playthrough.h"
+#include "platform/engine.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/ttf_text_measure.h"
+#include "state/save_file.h"
+#include "state/store.h"
+
+namespace summer {
+namespace {
+
+std::unique_ptr<HeadlessPlatform> headless_platform(const std::filesystem::path& save_dir) {
+    auto headless = std::make_unique<HeadlessPlatform>();
+    headless->assets = bench_catalog();
+    headless->save_dir = save_dir;
+    headless->prompt.answer_next("Sam");
+    return headless;
+}
+
+// Title to stay-tuned on the headless backend: engine, scenes, every tap, tick and draw, and the
+// save at the end of each chapter (into a folder in memory: the flush is save_game's figure).
+void BM_Playthrough(benchmark::State& state) {
+    const auto data = bench_game_data();
+    const auto save_dir = bench_scratch_folder(true);
+    PlaythroughStats stats;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto headless = headless_platform(save_dir);
+        state.ResumeTiming();
+        {
+            Engine engine(headless->platform());
+            assemble_game(engine, data);
+            engine.start();
+            Playthrough play(engine);
+            if (!play.run_to_stay_tuned()) {
+                state.SkipWithError(play.error().c_str());
+                break;
+            }
+            stats = play.stats();
+            state.PauseTiming();
+        }
+        headless.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ticks"] = static_cast<double>(stats.ticks);
+    state.counters["taps"] = stats.taps;
+    state.counters["choices"] = stats.choices;
+    state.SetLabel("target < 50 ms");
+}
+BENCHMARK(BM_Playthrough)->Unit(benchmark::kMillisecond);
+
+// How the playthrough grows: the peak heap in use while each chapter plays, and the longest tick
+// of each chapter (the one that opens its scene), chapter 1 against chapter 17.
+void BM_PlaythroughGrowth(benchmark::State& state) {
+    const auto data = bench_game_data();
+    const auto save_dir = bench_scratch_folder(true);
+    std::map<int, std::size_t> peak;   // by chapter
+    std::map<int, double> longest_ms;  // by chapter
+    std::size_t before = 0;
+    for (auto _ : state) {
+        auto headless = headless_platform(save_dir);
+        before = heap_in_use();
+        Engine engine(headless->platform());
+        assemble_game(engine, data);
+        engine.start();
+        Playthrough play(engine);
+        while (true) {
+            const auto start = std::chrono::steady_clock::now();
+            const bool going = play.step();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (!going) break;
+            if (!engine.scene().starts_with("myroom_chapter_")) continue;
+            const int chapter = std::stoi(engine.scene().substr(15));
+            peak[chapter] = std::max(peak[chapter], heap_in_use());
+            longest_ms[chapter] = std::max(longest_ms[chapter], ms);
+        }
+        if (!play.at_stay_tuned()) {
+            state.SkipWithError(play.error().c_str());
+            break;
+        }
+    }
+    if (peak.empty()) return;
+    auto kb = [&](int chapter) { return static_cast<double>(peak[chapter] - before) / 1024.0; };
+    state.counters["heap_ch01_kb"] = kb(1);
+    state.counters["heap_ch17_kb"] = kb(17);
+    double most = 0;
+    for (const auto& [chapter, bytes] : peak) most = std::max(most, kb(chapter));
+    state.counters["heap_max_kb"] = most;
+    state.counters["tick_ch01_ms"] = longest_ms[1];
+    state.counters["tick_ch17_ms"] = longest_ms[17];
+    state.SetLabel("heap above the start, longest tick, by chapter");
+}
+BENCHMARK(BM_PlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The lint of every chapter file, with a fresh text measure as at game start.
+void BM_LintAllChapters(benchmark::State& state) {
+    std::size_t faults = 0;
+    for (auto _ : state) {
+        TtfTextMeasure measure(bench_catalog(), bench_files());
+        faults = lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure).size();
+        benchmark::DoNotOptimize(faults);
+    }
+    state.counters["faults"] = static_cast<double>(faults);
+    state.SetLabel("target < 60 ms");
+}
+BENCHMARK(BM_LintAllChapters)->Unit(benchmark::kMillisecond);
+
+// What the game does with its data at start: read, check and keep every chapter.
+void BM_LoadGameData(benchmark::State& state) {
+    for (auto _ : state) {
+        TtfTextMeasure measure(bench_catalog(), bench_files());
+        std::vector<std::string> faults;
+        auto data = load_game_data(bench_files(), bench_catalog(), measure, faults);
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_LoadGameData)->Unit(benchmark::kMillisecond);
+
+// save_game and load_game on a store part-way through the story; on disk (with its flush) and
+// in memory.
+struct SaveBench {
+    std::unique_ptr<HeadlessPlatform> headless;
+    std::unique_ptr<Engine> engine;
+    explicit SaveBench(bool in_memory) {
+        headless = headless_platform(bench_scratch_folder(in_memory));
+        engine = std::make_unique<Engine>(headless->platform());
+        engine->add_persistent([] { return std::make_unique<Store>(); });
+        engine->add_scene("bench", [](Engine&) {});
+        engine->set_first_scene("bench");
+        engine->start();
+        Store& store = store_of(*engine);
+        store.player_name = "Zoë \"Sam\" #2";
+        store.current_chapter = 9;
+        store.followers = 1234.5;
+        for (auto name : relationship_score_names()) *store.score(name) = 0.125;
+    }
+};
+
+void BM_SaveGame(benchmark::State& state) {
+    SaveBench bench(state.range(0) != 0);
+    for (auto _ : state) {
+        if (!save_game(*bench.engine)) {
+            state.SkipWithError("save_game failed");
+            break;
+        }
+    }
+    state.SetLabel(state.range(0) ? "in memory" : "on disk, flushed");
+}
+BENCHMARK(BM_SaveGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    SaveBench bench(true);
+    save_game(*bench.engine);
+    for (auto _ : state) load_game(*bench.engine);
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
+
+// One tick plus draw of a dialogue screen of chapter 1 (background, box, portrait, name, line)
+// through the game's SDL renderer into an SDL surface with the software renderer.
+void BM_DialogueTickDraw(benchmark::State& state) {
+    const auto data = bench_game_data();
+    auto headless = headless_platform(bench_scratch_folder(true));
+    TtfTextMeasure measure(bench_catalog(), bench_files());
+    OffscreenScreen screen;
+    SdlRenderer renderer(screen, bench_catalog(), bench_files(), measure);
+    Platform platform = headless->platform();
+    platform.renderer = &renderer;
+    platform.measure = &measure;
+    Engine engine(platform);
+    assemble_game(engine, data);
+    engine.start();
+    Playthrough play(engine);
+    // A few lines into chapter 1, past the look and the name, on a frame with a speaker.
+    const bool there = play.run_until([&] {
+        const Store& store = store_of(engine);
+        return engine.scene() == "myroom_chapter_01" && store.current_frame >= 8 &&
+               !engine.topmost("button_choice_a");
+    });
+    if (!there) {
+        state.SkipWithError(play.error().empty() ? "no dialogue screen" : play.error().c_str());
+        return;
+    }
+    engine.tick();  // anything first drawn is cached now
+    const auto rows_before = renderer.text_rows_rendered();
+    for (auto _ : state) engine.tick();
+    state.counters["text_rows_rasterised"] =
+        static_cast<double>(renderer.text_rows_rendered() - rows_before);
+    state.SetLabel("target < 1 ms");
+}
+BENCHMARK(BM_DialogueTickDraw)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace summer
+
+BENCHMARK_MAIN();
