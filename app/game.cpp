@@ -9,6 +9,7 @@
 #include "menus/menu_scenes.h"
 #include "platform/file_source.h"
 #include "state/store.h"
+#include "story/story_assets.h"
 
 namespace summer {
 
@@ -23,6 +24,7 @@ std::shared_ptr<const GameData> load_game_data(const FileSource& assets_folder,
     std::vector<ScriptFault> chapter_faults;
     data->chapters = load_chapter_library(assets_folder, "chapters", assets, measure, chapter_faults);
     for (const auto& fault : chapter_faults) faults.push_back(fault.to_string());
+    for (auto& missing : missing_story_assets(assets)) faults.push_back(std::move(missing));
     return data;
 }
 

@@ -80,6 +80,29 @@ ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
     return Status::finished;
 }
 
+bool ReplayRunner::frame_wanted() const {
+    if (m_wait > 0) return false;
+    for (std::size_t i = m_next; i < m_commands.size(); ++i) {
+        switch (m_commands[i].kind) {
+            case ReplayCommand::Kind::shot:
+            case ReplayCommand::Kind::tap_point:
+            case ReplayCommand::Kind::tap_name:
+            case ReplayCommand::Kind::key:
+                return true;
+            case ReplayCommand::Kind::wait:
+                // The last tick of a wait is the one that counts.
+                if (m_commands[i].ticks > 0) return false;
+                break;
+            case ReplayCommand::Kind::quit:
+                return false;
+            case ReplayCommand::Kind::type:
+            case ReplayCommand::Kind::dump:
+                break;
+        }
+    }
+    return false;
+}
+
 void ReplayRunner::answer(NameDialog& dialog, const std::string& text) {
     dialog.caret_end();
     while (!dialog.text().empty()) dialog.backspace();

@@ -31,6 +31,10 @@ public:
     // One step of the open name prompt.
     SdlPrompt::Step prompt_step(NameDialog& dialog);
 
+    // Whether anyone will see the frame of the tick just given: a shot comes next, or an input
+    // that may open the name prompt over it. Offscreen, the other frames are not drawn.
+    bool frame_wanted() const;
+
     bool failed() const { return !m_error.empty(); }
     bool finished() const { return m_next >= m_commands.size() && m_wait == 0; }
     const std::string& error() const { return m_error; }

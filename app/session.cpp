@@ -199,6 +199,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         while (!engine.ended() && !prompt.quit_requested()) {
             inputs.clear();
             if (runner->next(inputs) != ReplayRunner::Status::tick) break;
+            renderer.set_skipping(!runner->frame_wanted());
             trace_inputs(trace, engine, inputs);
             engine.tick(inputs);
         }

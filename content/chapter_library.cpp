@@ -38,6 +38,13 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
                                   std::to_string(load.script->number)});
         }
         load.script->number = number;
+        // A scene that does not exist would leave the player in an empty scene: the chain is fixed.
+        const ChapterRecord* record = find_chapter_record(number);
+        if (record && load.script->next_scene_line && load.script->next_scene != record->next_scene) {
+            faults.push_back({name, load.script->next_scene_line,
+                              "next_scene of chapter " + std::to_string(number) + " must be \"" +
+                                  std::string(record->next_scene) + "\""});
+        }
         auto lint = lint_chapter(*load.script, assets, measure);
         faults.insert(faults.end(), lint.begin(), lint.end());
         library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));

@@ -32,29 +32,72 @@ void break_long_word(std::string_view word, double wrap_width, const MeasureRow&
     }
 }
 
+// How many of the words from `next` on join the row: a word joins while the row with it still
+// fits. Widths only grow as words are added, so that is the longest run that fits. Measuring every
+// candidate row would shape each row once per word (the chapter lint measures every line of the
+// story at start); instead the widths of the words themselves give a guess, and two or three
+// measures of whole rows confirm it, with the same result.
+std::size_t words_that_fit(const std::string& row, const std::vector<std::string_view>& words,
+                           std::size_t next, double wrap_width, const MeasureRow& measure) {
+    const std::size_t left = words.size() - next;
+    const double blank = measure(" ");
+    double guess_width = measure(row);
+    std::size_t guess = 0;
+    while (guess < left) {
+        const double wider = guess_width + blank + measure(words[next + guess]);
+        if (wider > wrap_width) break;
+        guess_width = wider;
+        ++guess;
+    }
+    auto fits = [&](std::size_t count) {
+        std::string candidate = row;
+        for (std::size_t i = 0; i < count; ++i) {
+            candidate += ' ';
+            candidate += words[next + i];
+        }
+        return measure(candidate) <= wrap_width;
+    };
+    std::size_t count = guess;
+    if (count > 0 && !fits(count)) {
+        do {
+            --count;
+        } while (count > 0 && !fits(count));
+        return count;
+    }
+    while (count < left && fits(count + 1)) ++count;
+    return count;
+}
+
 void wrap_paragraph(std::string_view paragraph, double wrap_width, const MeasureRow& measure,
                     std::vector<std::string>& rows) {
+    std::vector<std::string_view> words;  // between blanks; two blanks in a row give an empty word
+    for (std::size_t pos = 0;;) {
+        const std::size_t blank = paragraph.find(' ', pos);
+        words.push_back(paragraph.substr(pos, blank == std::string_view::npos ? blank : blank - pos));
+        if (blank == std::string_view::npos) break;
+        pos = blank + 1;
+    }
     std::string row;
-    std::size_t pos = 0;
-    bool first_word = true;
-    while (pos <= paragraph.size()) {
-        std::size_t blank = paragraph.find(' ', pos);
-        if (blank == std::string_view::npos) blank = paragraph.size();
-        std::string_view word = paragraph.substr(pos, blank - pos);
-        std::string candidate = first_word ? std::string(word) : row + " " + std::string(word);
-        if (first_word || measure(candidate) <= wrap_width) {
-            row = std::move(candidate);
-        } else {
-            rows.push_back(row);
-            row = std::string(word);
-        }
-        first_word = false;
+    // A row starts with one word, broken between characters if it alone is too wide.
+    auto start_row = [&](std::string_view word) {
+        row = std::string(word);
         if (measure(row) > wrap_width) {
             std::string long_word = std::move(row);
             row.clear();
             break_long_word(long_word, wrap_width, measure, row, rows);
         }
-        pos = blank + 1;
+    };
+    start_row(words[0]);
+    for (std::size_t next = 1; next < words.size();) {
+        const std::size_t joining = words_that_fit(row, words, next, wrap_width, measure);
+        for (std::size_t i = 0; i < joining; ++i) {
+            row += ' ';
+            row += words[next + i];
+        }
+        next += joining;
+        if (next == words.size()) break;
+        rows.push_back(row);
+        start_row(words[next++]);
     }
     rows.push_back(row);
 }

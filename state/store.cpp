@@ -10,39 +10,6 @@ namespace summer {
 
 namespace {
 
-// Field pointers by name, shared by the score lookup and the dumps.
-template <class Visit>
-void for_each_number(Store& s, Visit&& visit) {
-    visit("current_frame", s.current_frame);
-    visit("temp_choice", s.temp_choice);
-    visit("master_volume", s.master_volume);
-    visit("sophia_friend", s.sophia_friend);
-    visit("sophia_love", s.sophia_love);
-    visit("chris_friend", s.chris_friend);
-    visit("chris_love", s.chris_love);
-    visit("chandra_friend", s.chandra_friend);
-    visit("chandra_love", s.chandra_love);
-    visit("isaac_friend", s.isaac_friend);
-    visit("isaac_love", s.isaac_love);
-    visit("alyssa_friend", s.alyssa_friend);
-    visit("alyssa_love", s.alyssa_love);
-    visit("anna_friend", s.anna_friend);
-    visit("anna_love", s.anna_love);
-    visit("lily_friend", s.lily_friend);
-    visit("lily_love", s.lily_love);
-    visit("jacob_friend", s.jacob_friend);
-    visit("jacob_love", s.jacob_love);
-    visit("adam_friend", s.adam_friend);
-    visit("adam_love", s.adam_love);
-    visit("player_look", s.player_look);
-    visit("followers", s.followers);
-    visit("fitness", s.fitness);
-    visit("brains", s.brains);
-    visit("popularity", s.popularity);
-    visit("gpa", s.gpa);
-    visit("current_chapter", s.current_chapter);
-}
-
 void reset_relationships(Store& s) {
     for (auto name : relationship_score_names()) *s.score(name) = 0;
 }
@@ -62,9 +29,11 @@ Store::Store() : Entity("store") { set_persistent(); }
 
 double* Store::number_field(std::string_view name) {
     double* found = nullptr;
-    for_each_number(*this, [&](std::string_view field, double& value) {
-        if (field == name) found = &value;
-    });
+    for_each_field(
+        *this, [&](std::string_view field, double& value) {
+            if (field == name) found = &value;
+        },
+        [](std::string_view, std::string&) {});
     return found;
 }
 

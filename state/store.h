@@ -49,6 +49,11 @@ public:
     std::string dating = "Single";
     double current_chapter = 1;
 
+    // Visits every field with its name: the numbers in the order above, then the texts. For the
+    // field lookups below and for dumps of the state.
+    template <class Self, class Number, class Text>
+    static void for_each_field(Self& s, Number&& number, Text&& text);
+
     // A score field by its name ("sophia_love"); nullptr for a name that is not a score.
     double* score(std::string_view name);
     // Any numeric field by name, for the effects table and for dumps.
@@ -57,6 +62,44 @@ public:
     // Set when a save could not be written, until the game has told the player.
     bool save_failed = false;
 };
+
+template <class Self, class Number, class Text>
+void Store::for_each_field(Self& s, Number&& number, Text&& text) {
+    number("current_frame", s.current_frame);
+    number("temp_choice", s.temp_choice);
+    number("master_volume", s.master_volume);
+    number("sophia_friend", s.sophia_friend);
+    number("sophia_love", s.sophia_love);
+    number("chris_friend", s.chris_friend);
+    number("chris_love", s.chris_love);
+    number("chandra_friend", s.chandra_friend);
+    number("chandra_love", s.chandra_love);
+    number("isaac_friend", s.isaac_friend);
+    number("isaac_love", s.isaac_love);
+    number("alyssa_friend", s.alyssa_friend);
+    number("alyssa_love", s.alyssa_love);
+    number("anna_friend", s.anna_friend);
+    number("anna_love", s.anna_love);
+    number("lily_friend", s.lily_friend);
+    number("lily_love", s.lily_love);
+    number("jacob_friend", s.jacob_friend);
+    number("jacob_love", s.jacob_love);
+    number("adam_friend", s.adam_friend);
+    number("adam_love", s.adam_love);
+    number("player_look", s.player_look);
+    number("followers", s.followers);
+    number("fitness", s.fitness);
+    number("brains", s.brains);
+    number("popularity", s.popularity);
+    number("gpa", s.gpa);
+    number("current_chapter", s.current_chapter);
+    text("choice_a", s.choice_a);
+    text("choice_b", s.choice_b);
+    text("choice_c", s.choice_c);
+    text("notification_message", s.notification_message);
+    text("player_name", s.player_name);
+    text("dating", s.dating);
+}
 
 // The 18 relationship score names in the order of the save file.
 const std::array<std::string_view, 18>& relationship_score_names();

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int closing_background = 19;
 constexpr const char* name_prompt = "Enter your name.";
+constexpr const char* save_failed_message = "Progress could not be saved";
 
 // The story frame as a frame key; frames are whole numbers in play.
 int frame_key(double frame) {
@@ -135,8 +136,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             end_chapter(engine);
             return;
         case BeatKind::leave:
-            engine.trace().emit("leave", {TraceField::number("chapter", m_script->number),
-                                          TraceField::word("scene", m_script->next_scene)});
+            trace_beat(beat);
             engine.change_scene(m_script->next_scene);
             return;
         case BeatKind::look:
@@ -145,8 +145,8 @@ void ChapterController::run_tap_beat(const Beat& beat) {
                 engine.create<PlayerLookChoose>(x, y);
                 engine.create<ButtonConfirmLook>(x, y);
                 if (beat.body.fields.line) show_line(*beat.body.fields.line);
-                trace_beat(beat);
             }
+            trace_beat(beat);
             return;
         case BeatKind::name:
             advance();
@@ -165,12 +165,25 @@ void ChapterController::run_response_beat(const Beat& beat) {
     run_body(beat, resolved->fields);
 }
 
+ChapterController* chapter_controller_in_scene(Engine& engine) {
+    for (Entity* entity : engine.live_entities()) {
+        if (auto* controller = dynamic_cast<ChapterController*>(entity)) return controller;
+    }
+    return nullptr;
+}
+
 void call_ads(Engine& engine) { engine.ads().show_interstitial(); }
 
 void end_chapter(Engine& engine) {
     Store& store = store_of(engine);
     store.current_chapter += 1;
     save_game(engine);
+    // The game goes on without its save; the player hears of it once, here, and not again until
+    // another save fails.
+    if (store.save_failed) {
+        notify(engine, save_failed_message);
+        store.save_failed = false;
+    }
     call_ads(engine);
 }
 

@@ -45,6 +45,9 @@ private:
     std::shared_ptr<const ChapterScript> m_script;
 };
 
+// The chapter controller of the active scene, if it has one.
+ChapterController* chapter_controller_in_scene(Engine& engine);
+
 // The end beat's steps: the chapter number goes up, the game is saved, the advert is shown.
 void end_chapter(Engine& engine);
 void call_ads(Engine& engine);

@@ -214,7 +214,44 @@ private:
         }
     }
 
+    // The choice whose code a beat at this frame reads: the last one before it.
+    const Beat* choice_before(int frame) const {
+        const Beat* last = nullptr;
+        for (const Beat& beat : m_script.beats) {
+            if (beat.kind == BeatKind::choice && beat.frame < frame && beat.options.size() >= 2) last = &beat;
+        }
+        return last;
+    }
+
+    // A branch frame needs an entry for every code the choice before it can produce; without one
+    // a tap there does nothing and the player is stuck.
+    void check_branch_entries(const Beat& beat) {
+        if (beat.kind != BeatKind::plain) return;
+        const Beat* choice = choice_before(beat.frame);
+        const int codes = choice ? static_cast<int>(choice->options.size()) : 1;
+        const std::string source = choice ? "the choice at frame " + std::to_string(choice->frame) : std::string();
+        visit(beat.body, [&](const BeatNode& node) {
+            if (!node.by_choice) return;
+            for (int code = 0; code < 3; ++code) {
+                const auto& entry = (*node.by_choice)[static_cast<std::size_t>(code)];
+                const std::string frame = "frame " + std::to_string(beat.frame);
+                if (code < codes && !entry) {
+                    fault(node.by_choice_line ? node.by_choice_line : beat.source_line,
+                          frame + " has no entry for option " + option_names[code] +
+                              (choice ? ", which " + source + " offers" : ", the only option before any choice") +
+                              ": a tap there would do nothing");
+                } else if (code >= codes && entry) {
+                    fault(entry->fields.table_line ? entry->fields.table_line : beat.source_line,
+                          frame + " has an entry for option " + option_names[code] +
+                              (choice ? ", but " + source + " offers " + std::to_string(codes) + " options"
+                                      : ", but no choice comes before it"));
+                }
+            }
+        });
+    }
+
     void check_beat(const Beat& beat) {
+        check_branch_entries(beat);
         visit(beat.body, [&](const BeatNode& node) { check_node(node); });
         for (std::size_t i = 0; i < beat.options.size(); ++i) {
             check_option(beat.options[i], beat.options_line, static_cast<int>(i));

@@ -3,8 +3,6 @@
 // button no longer receives the same tap: exactly one pick runs per tap.
 #include "story/choice_button.h"
 
-#include <cmath>
-
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "state/store.h"
@@ -33,8 +31,11 @@ void ChoiceButton::on_create() {
 void ChoiceButton::on_tap(double, double) {
     Engine& engine = this->engine();
     Store& store = store_of(engine);
+    // The code is this button's option even where the effects table has no cell (a developer key
+    // changed the chapter number mid-chapter): the chapter's own beats know every code its buttons
+    // offer, so the story can always go on.
+    store.temp_choice = m_option;
     if (auto effect = find_effect(store.current_chapter, store.current_frame, m_option)) {
-        store.temp_choice = m_option;
         if (!effect->field.empty()) {
             if (double* field = store.number_field(effect->field)) *field += effect->change;
         }
@@ -43,9 +44,8 @@ void ChoiceButton::on_tap(double, double) {
     engine.trace().emit("pick", {TraceField::number("chapter", store.current_chapter),
                                  TraceField::number("frame", store.current_frame),
                                  TraceField::word("option", std::string(1, static_cast<char>('a' + m_option)))});
-    const std::string controller =
-        chapter_controller_kind(static_cast<int>(std::lround(store.current_chapter)));
-    if (auto* chapter = engine.find_as<ChapterController>(controller)) {
+    // The controller of this scene, also when a developer key has changed the chapter number.
+    if (ChapterController* chapter = chapter_controller_in_scene(engine)) {
         chapter->set_response_timer(response_delay_ticks);
     }
     store.current_frame += 1;

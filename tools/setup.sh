@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libtomlplusplus-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand fonts-comfortaa fonts-open-sans
-  xvfb xdotool xauth
+  xvfb xdotool xauth libx11-dev
   clang-14 libclang-rt-14-dev
 )
 

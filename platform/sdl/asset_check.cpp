@@ -1,4 +1,4 @@
-// Loading every asset once at start, the way the renderer and the audio will load it later.
+// Checking every asset once at start: each file is there and is what it claims to be.
 #include "platform/sdl/asset_check.h"
 
 #include <SDL.h>
@@ -25,7 +25,14 @@ public:
             fault(file, what + ": the SVG does not parse (no closing </svg>)");
             return;
         }
-        // A small rasterisation proves the file parses without paying for the full size.
+        // Parsing an SVG costs as much as drawing it, and doing that for every file would put all
+        // the art on the start path; nanosvg reads anything with an <svg> element into a picture,
+        // so the checks above are what catch a broken file, and the renderer reports one that
+        // still fails when it is first drawn. Other images are decoded here.
+        if (is_svg_file(file)) {
+            if (bytes->find("<svg") == std::string::npos) fault(file, what + ": not an SVG file (no <svg> element)");
+            return;
+        }
         std::string error;
         SDL_Surface* surface = load_art(file, *bytes, 16, 16, error);
         if (!surface) {

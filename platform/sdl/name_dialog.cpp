@@ -95,7 +95,8 @@ void NameDialog::tap(double x, double y) {
 void NameDialog::draw(Renderer& r, TextMeasure& measure, std::uint64_t frame) const {
     const std::string previous_font = r.current_font();
     r.set_font("font_default");
-    r.fill_round_rect(0, 0, 800, 600, Color{0, 0, 0}, 0.45);
+    // Past the screen edges, so that the rounded corners of the dimming stay out of sight.
+    r.fill_round_rect(-20, -20, 820, 620, Color{0, 0, 0}, 0.45);
     r.fill_round_rect(panel.x1, panel.y1, panel.x2, panel.y2, panel_colour, 0.96);
     r.outline_round_rect(panel.x1, panel.y1, panel.x2, panel.y2, rim_colour, 1);
     r.draw_text(panel.x1 + 30, panel.y1 + 28, m_message, Corners::all(cream), 1);

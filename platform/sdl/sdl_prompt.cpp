@@ -12,6 +12,9 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     m_trace.emit("prompt", {TraceField::word("action", "open"), TraceField::text("message", message),
                             TraceField::text("prefilled", prefilled)});
     NameDialog dialog(message, prefilled);
+    // The dialog is always drawn, also in a tick whose own frame the offscreen mode skips.
+    const bool was_skipping = m_renderer.skipping();
+    m_renderer.set_skipping(false);
     SDL_Texture* backdrop = m_screen.snapshot();
     const bool live = m_screen.has_window();
     if (live) SDL_StartTextInput();
@@ -27,6 +30,7 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     }
     if (live) SDL_StopTextInput();
     if (backdrop) SDL_DestroyTexture(backdrop);
+    m_renderer.set_skipping(was_skipping);
     const std::string answer = dialog.result();
     m_trace.emit("prompt", {TraceField::word("action", dialog.accepted() ? "accepted" : "cancelled"),
                             TraceField::text("text", answer)});

@@ -30,6 +30,30 @@ SDL_Vertex vertex(Point p, Color c, Uint8 a) {
 // Rows not drawn for this many frames give their textures back.
 constexpr std::uint64_t text_row_lifetime = 180;
 
+// Art textures kept at once: eight full-screen backgrounds at a pixel scale of 1, more pixels on
+// a denser screen.
+constexpr double art_budget_bytes = 8 * 800 * 600 * 4;
+
+// True if every pixel of a 32-bit surface is fully opaque.
+bool fully_opaque(SDL_Surface* surface) {
+    const Uint32 mask = surface->format->Amask;
+    if (mask == 0 || surface->format->BytesPerPixel != 4) return mask == 0;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(Screen& screen, const AssetCatalog& assets, const FileSource& files,
@@ -45,6 +69,9 @@ void SdlRenderer::reload_textures() {
         if (art.texture) SDL_DestroyTexture(art.texture);
     }
     m_art.clear();
+    m_art_bytes = 0;
+    for (auto& [key, panel] : m_panels) SDL_DestroyTexture(panel.texture);
+    m_panels.clear();
     for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
     m_text.clear();
     m_fonts.clear();
@@ -52,6 +79,7 @@ void SdlRenderer::reload_textures() {
 }
 
 void SdlRenderer::begin_frame() {
+    if (m_skipping) return;
     if (m_screen.scale() != m_texture_scale) reload_textures();
     ++m_frame;
     m_screen.begin_frame();
@@ -59,7 +87,7 @@ void SdlRenderer::begin_frame() {
 }
 
 void SdlRenderer::end_frame() {
-    if (m_frame % 60 != 0) return;
+    if (m_skipping || m_frame % 60 != 0) return;
     for (auto it = m_text.begin(); it != m_text.end();) {
         if (m_frame - it->second.last_used > text_row_lifetime) {
             SDL_DestroyTexture(it->second.texture);
@@ -68,12 +96,24 @@ void SdlRenderer::end_frame() {
             ++it;
         }
     }
+    for (auto it = m_panels.begin(); it != m_panels.end();) {
+        if (m_frame - it->second.last_used > text_row_lifetime) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_panels.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
-SDL_Texture* SdlRenderer::art(const std::string& file, int width, int height) {
+SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int height) {
     const auto key = std::tuple{file, width, height};
-    if (auto it = m_art.find(key); it != m_art.end()) return it->second.texture;
+    if (auto it = m_art.find(key); it != m_art.end()) {
+        it->second.last_used = m_frame;
+        return &it->second;
+    }
     Art& entry = m_art[key];
+    entry.last_used = m_frame;
     std::string error;
     auto bytes = m_files.read(file);
     SDL_Surface* surface = bytes ? load_art(file, *bytes, width, height, error) : nullptr;
@@ -81,25 +121,92 @@ SDL_Texture* SdlRenderer::art(const std::string& file, int width, int height) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
         std::cerr << "summerstory: " << m_files.describe(file) << ": "
                   << (bytes ? error : "the file is missing or cannot be read") << '\n';
-        return nullptr;
+        return &entry;
+    }
+    entry.opaque = fully_opaque(surface);
+    if (entry.opaque) {
+        // In the canvas's own format an opaque picture is copied, not blended, every frame.
+        if (SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surface);
+            surface = plain;
+        }
     }
     entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     SDL_FreeSurface(surface);
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        m_art_bytes += entry.bytes;
+        trim_art();
     }
-    return entry.texture;
+    return &entry;
+}
+
+void SdlRenderer::trim_art() {
+    const double scale = m_screen.scale();
+    const double budget = art_budget_bytes * std::max(1.0, scale * scale);
+    while (static_cast<double>(m_art_bytes) > budget) {
+        auto oldest = m_art.end();
+        for (auto it = m_art.begin(); it != m_art.end(); ++it) {
+            if (!it->second.texture || it->second.last_used == m_frame) continue;  // drawn this frame
+            if (oldest == m_art.end() || it->second.last_used < oldest->second.last_used) oldest = it;
+        }
+        if (oldest == m_art.end()) return;
+        SDL_DestroyTexture(oldest->second.texture);
+        m_art_bytes -= oldest->second.bytes;
+        m_art.erase(oldest);
+    }
+}
+
+SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_radius) {
+    const auto key = std::pair{pixel_width, pixel_height};
+    if (auto it = m_panels.find(key); it != m_panels.end()) {
+        it->second.last_used = m_frame;
+        return it->second.texture;
+    }
+    // White coverage with a ring one pixel wide outside the edge fading to transparent, as the
+    // triangle fan with its fringe drew it; colour and alpha come from the texture's modulation.
+    const int w = pixel_width + 2;
+    const int h = pixel_height + 2;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    const float half_w = static_cast<float>(pixel_width) / 2;
+    const float half_h = static_cast<float>(pixel_height) / 2;
+    const float r = std::clamp(pixel_radius, 0.0f, std::min(half_w, half_h));
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            // The pixel's centre from the panel's centre, folded into one quarter.
+            const float qx = std::abs(static_cast<float>(x) - 0.5f - half_w) - (half_w - r);
+            const float qy = std::abs(static_cast<float>(y) - 0.5f - half_h) - (half_h - r);
+            const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                                  std::min(std::max(qx, qy), 0.0f) - r;
+            const float cover = std::clamp(1.0f - outside, 0.0f, 1.0f);
+            const auto a = static_cast<Uint32>(std::lround(cover * 255));
+            row[x] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_panels[key] = TextRow{texture, w, h, m_frame};
+    return texture;
 }
 
 void SdlRenderer::draw_background(const Background& background) {
+    if (m_skipping) return;
     auto file = m_assets.background_file(background);
     if (!file) return;
     const double s = m_screen.scale();
-    SDL_Texture* texture = art(*file, static_cast<int>(std::lround(800 * s)),
-                               static_cast<int>(std::lround(600 * s)));
+    const Art* picture = art(*file, static_cast<int>(std::lround(800 * s)),
+                             static_cast<int>(std::lround(600 * s)));
+    SDL_Texture* texture = picture->texture;
     if (!texture) return;
     const SDL_FRect whole{0, 0, 800, 600};
+    SDL_SetTextureBlendMode(texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderCopyF(m_screen.renderer(), texture, nullptr, &whole);
 }
@@ -107,7 +214,7 @@ void SdlRenderer::draw_background(const Background& background) {
 void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, double y,
                               double scale_x, double scale_y, double alpha) {
     const SpriteInfo* info = m_assets.sprite(sprite);
-    if (!info || info->frames.empty() || alpha <= 0) return;
+    if (m_skipping || !info || info->frames.empty() || alpha <= 0) return;
     const int count = static_cast<int>(info->frames.size());
     const int index = ((frame % count) + count) % count;
     const double s = m_screen.scale();
@@ -115,9 +222,11 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, do
     // changes it every tick) stretch that texture instead of rasterising anew.
     const int pixel_w = std::max(1, static_cast<int>(std::lround(info->width * s)));
     const int pixel_h = std::max(1, static_cast<int>(std::lround(info->height * s)));
-    SDL_Texture* texture = art(info->frames[static_cast<std::size_t>(index)],
-                               std::min(pixel_w, 4096), std::min(pixel_h, 4096));
+    const Art* picture = art(info->frames[static_cast<std::size_t>(index)], std::min(pixel_w, 4096),
+                             std::min(pixel_h, 4096));
+    SDL_Texture* texture = picture->texture;
     if (!texture) return;
+    SDL_SetTextureBlendMode(texture, picture->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const double left = x - info->origin_x * scale_x;
     const double top = y - info->origin_y * scale_y;
     const double w = info->width * scale_x;
@@ -136,7 +245,49 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, do
 void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Color color,
                                   double alpha) {
     const Uint8 a = byte_alpha(alpha);
-    if (a == 0) return;
+    if (m_skipping || a == 0) return;
+    const double s = m_screen.scale();
+    const double left = std::min(x1, x2);
+    const double top = std::min(y1, y2);
+    const int pixel_w = std::max(1, static_cast<int>(std::lround((std::max(x1, x2) - left) * s)));
+    const int pixel_h = std::max(1, static_cast<int>(std::lround((std::max(y1, y2) - top) * s)));
+    const float radius = std::min(static_cast<float>(round_rect_radius * s),
+                                  static_cast<float>(std::min(pixel_w, pixel_h)) / 2);
+    SDL_Texture* texture = pixel_w <= 4096 && pixel_h <= 4096 ? panel(pixel_w, pixel_h, radius) : nullptr;
+    if (texture) {
+        // In output pixels, so that the pieces meet without a seam: the rounded border from the
+        // panel texture, the inside as a plain blended fill (the fastest fill there is).
+        SDL_Renderer* out = m_screen.renderer();
+        float scale_x = 1;
+        float scale_y = 1;
+        SDL_RenderGetScale(out, &scale_x, &scale_y);
+        SDL_RenderSetScale(out, 1, 1);
+        const int x0 = static_cast<int>(std::lround(left * s)) - 1;
+        const int y0 = static_cast<int>(std::lround(top * s)) - 1;
+        const int w = pixel_w + 2;
+        const int h = pixel_h + 2;
+        const int band = static_cast<int>(std::ceil(radius)) + 1;
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, a);
+        auto copy = [&](int x, int y, int cw, int ch) {
+            const SDL_Rect from{x, y, cw, ch};
+            const SDL_Rect to{x0 + x, y0 + y, cw, ch};
+            SDL_RenderCopy(out, texture, &from, &to);
+        };
+        if (w > 2 * band && h > 2 * band) {
+            copy(0, 0, w, band);
+            copy(0, h - band, w, band);
+            copy(0, band, band, h - 2 * band);
+            copy(w - band, band, band, h - 2 * band);
+            const SDL_Rect inside{x0 + band, y0 + band, w - 2 * band, h - 2 * band};
+            SDL_SetRenderDrawColor(out, color.r, color.g, color.b, a);
+            SDL_RenderFillRect(out, &inside);
+        } else {
+            copy(0, 0, w, h);
+        }
+        SDL_RenderSetScale(out, scale_x, scale_y);
+        return;
+    }
     const auto outline = round_rect_outline(static_cast<float>(x1), static_cast<float>(y1),
                                             static_cast<float>(x2), static_cast<float>(y2));
     // A ring one output pixel wide fading to transparent smooths the edge.
@@ -165,7 +316,7 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
 void SdlRenderer::outline_round_rect(double x1, double y1, double x2, double y2, Color color,
                                      double alpha) {
     const Uint8 a = byte_alpha(alpha);
-    if (a == 0) return;
+    if (m_skipping || a == 0) return;
     constexpr float half_width = 1;  // a 2-pixel line on the logical screen
     const auto middle = round_rect_outline(static_cast<float>(x1), static_cast<float>(y1),
                                            static_cast<float>(x2), static_cast<float>(y2));
@@ -210,7 +361,7 @@ const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const
 
 void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& rows,
                             double line_separation, const Corners& colors, double alpha) {
-    if (alpha <= 0) return;
+    if (m_skipping || alpha <= 0) return;
     const double s = m_screen.scale();
     // The gradient spans the whole block: as wide as its widest row, from the top of the first
     // row to the bottom of the last.

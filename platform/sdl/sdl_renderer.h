@@ -48,6 +48,10 @@ public:
     void draw_text_wrapped(double x, double y, const std::string& text, double line_separation,
                            double wrap_width, const Corners& colors, double alpha) override;
 
+    // While skipping, frames are not drawn (the offscreen mode skips frames nobody will see);
+    // the current font still carries over.
+    void set_skipping(bool skipping) { m_skipping = skipping; }
+    bool skipping() const { return m_skipping; }
     // Drops every texture: after the render device was lost, or when the pixel scale changed.
     void reload_textures();
     // How many text rows were rasterised so far (a cached row costs nothing).
@@ -57,6 +61,9 @@ public:
 private:
     struct Art {
         SDL_Texture* texture = nullptr;  // nullptr: the file could not be loaded
+        bool opaque = false;             // every pixel fully covered: drawn without blending
+        std::size_t bytes = 0;
+        std::uint64_t last_used = 0;
     };
     struct TextRow {
         SDL_Texture* texture = nullptr;
@@ -65,7 +72,9 @@ private:
         std::uint64_t last_used = 0;
     };
 
-    SDL_Texture* art(const std::string& file, int width, int height);
+    Art* art(const std::string& file, int width, int height);
+    void trim_art();
+    SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
     void draw_rows(double x, double y, const std::vector<std::string>& rows,
                    double line_separation, const Corners& colors, double alpha);
@@ -78,9 +87,16 @@ private:
     std::string m_font = FontCache::default_font;
     std::map<std::tuple<std::string, int, int>, Art> m_art;  // file, pixel width, pixel height
     std::map<std::pair<std::string, std::string>, TextRow> m_text;  // font, row
+    // Rasterised art stays while it fits a budget, the least recently drawn going first, so that
+    // memory does not grow with the number of backgrounds and portraits a playthrough shows.
+    std::size_t m_art_bytes = 0;
+    // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
+    // fan as large as the dialogue box slowly, and the box is drawn every tick.
+    std::map<std::pair<int, int>, TextRow> m_panels;
     double m_texture_scale = 0;  // the screen scale the cached textures were made at
     std::uint64_t m_frame = 0;
     std::uint64_t m_text_rows_rendered = 0;
+    bool m_skipping = false;
 };
 
 }  // namespace summer

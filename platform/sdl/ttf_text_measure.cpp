@@ -8,12 +8,24 @@ namespace summer {
 TtfTextMeasure::TtfTextMeasure(const AssetCatalog& assets, const FileSource& files)
     : m_fonts(assets, files) {}
 
+namespace {
+// About a hundred bytes an entry: a few hundred KB at most.
+constexpr std::size_t most_cached_widths = 4096;
+}  // namespace
+
 double TtfTextMeasure::text_width(const std::string& font, std::string_view text) {
+    if (text.empty()) return 0;
+    std::string key;
+    key.reserve(font.size() + 1 + text.size());
+    key.append(font).append(1, '\0').append(text);
+    if (auto it = m_widths.find(key); it != m_widths.end()) return it->second;
     TTF_Font* f = m_fonts.get(font);
-    if (!f || text.empty()) return 0;
+    if (!f) return 0;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f, key.c_str() + font.size() + 1, &w, &h) != 0) return 0;
+    if (m_widths.size() >= most_cached_widths) m_widths.clear();
+    m_widths.emplace(std::move(key), w);
     return w;
 }
 

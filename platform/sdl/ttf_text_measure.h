@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
@@ -29,6 +30,9 @@ public:
 
 private:
     FontCache m_fonts;
+    // Widths already measured, by font and text: wrapping measures the same rows again and again
+    // (the renderer lays out the line on show every tick). Cleared when full, so it stays small.
+    std::unordered_map<std::string, double> m_widths;
 };
 
 }  // namespace summer

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "app/session.h"
+#include "platform/asset_catalog.h"
+#include "platform/renderer.h"
 #include "platform/sdl/rgb_image.h"
 #include "tests/app/demo_scene.h"
 #include "tests/support/temp_folder.h"
@@ -154,7 +156,7 @@ TEST_F(DemoSession, WithNoAudioDeviceTheSessionRunsSilently) {
 }
 
 TEST_F(DemoSession, TheOpenPromptIsPhotographedAndAnsweredFromTheReplay) {
-    const Outcome run = replay("wait 1\ntap button_name\nshot prompt\ntype Zo\xC3\xAB\nwait 1\nshot after\ndump\n");
+    const Outcome run = replay("wait 1\ntap button_name\nwait 2\nshot prompt\ntype Zo\xC3\xAB\nwait 1\nshot after\ndump\n");
     ASSERT_EQ(run.code, 0) << run.err;
     EXPECT_TRUE(run.has("prompt action=open message=\"Enter your name.\" prefilled=\"Player\"")) << run.out;
     EXPECT_TRUE(run.has("prompt action=accepted text=\"Zo\xC3\xAB\"")) << run.out;
@@ -254,6 +256,37 @@ TEST_F(DemoSession, HelpAndVersionNeedNoAssets) {
     EXPECT_NE(out.str().find("summerstory "), std::string::npos);
     const std::vector<std::string> bad{"--seed", "many"};
     EXPECT_EQ(run_session(bad, hooks, out, err), exit_cannot_start);
+}
+
+}  // namespace
+}  // namespace summer
+
+namespace summer {
+namespace {
+
+TEST(LintSession, LintsTheChaptersFolderWithTheRealFontsAndExitsWithItsFaults) {
+    GameHooks hooks;
+    std::filesystem::path linted;
+    double width = 0;
+    hooks.lint = [&](const std::filesystem::path& folder, const AssetCatalog&, TextMeasure& measure) {
+        linted = folder;
+        width = measure.text_width("font_dialogue", "Summer");
+        return std::vector<std::string>{"chapter_01.toml:3: a line is too long"};
+    };
+    std::ostringstream out, err;
+    const std::vector<std::string> args{"--assets", SUMMER_DEMO_ASSETS_DIR, "--lint"};
+    EXPECT_EQ(run_session(args, hooks, out, err), exit_failure);
+    EXPECT_EQ(linted, std::filesystem::path(SUMMER_DEMO_ASSETS_DIR) / "chapters");
+    EXPECT_GT(width, 20);
+    EXPECT_EQ(out.str(), "chapter_01.toml:3: a line is too long\n");
+}
+
+TEST(LintSession, AMissingAssetsFolderIsNamed) {
+    GameHooks hooks;
+    std::ostringstream out, err;
+    const std::vector<std::string> args{"--assets", "no-such-assets", "--offscreen", "--replay", "r.txt"};
+    EXPECT_EQ(run_session(args, hooks, out, err), exit_cannot_start);
+    EXPECT_NE(err.str().find("the assets folder no-such-assets does not exist"), std::string::npos) << err.str();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // file plays a stand-in that still leads to the next scene.
 #include "content/chapter_library.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -25,37 +26,48 @@ std::string fixture_text(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+int line_of(const std::string& text, const std::string& marker) {
+    const auto at = text.find(marker);
+    return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+}
+
 TEST(ChapterLibrary, NamesAStrayFileAndANumberThatDoesNotMatchTheFileName) {
     testing::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "chapters");
-    write(folder.path() / "chapters" / "chapter_12.toml", fixture_text("branches.toml"));
-    write(folder.path() / "chapters" / "chapter_10.toml", fixture_text("branches.toml"));  // says 12
+    const std::string fifteen = fixture_text("shared_frame.toml");
+    write(folder.path() / "chapters" / "chapter_10.toml", fifteen);  // says 15
     write(folder.path() / "chapters" / "chapter_1.toml", "number = 1\n");
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
     std::vector<std::string> faults;
     for (const auto& fault : lint_chapter_folder(folder.path(), assets, measure)) faults.push_back(fault.to_string());
-    const std::string chapters = (folder.path() / "chapters").string();
+    const std::string ten = (folder.path() / "chapters" / "chapter_10.toml").string() + ":";
+    const int choice_line = line_of(fifteen, "[[beat]]\nframe = 3\n");
     EXPECT_EQ(faults, (std::vector<std::string>{
-                          chapters + "/chapter_10.toml:4: the file of chapter 10 says number = 12",
-                          chapters + "/chapter_10.toml:25: chapter 10 has no choice at frame 3 in the "
-                                     "effects table, so a pick there records nothing",
-                          chapters + "/chapter_1.toml:1: not a chapter file: chapters are chapter_01.toml "
-                                     "to chapter_18.toml"}));
+                          ten + std::to_string(line_of(fifteen, "number")) + ": the file of chapter 10 says number = 15",
+                          ten + std::to_string(line_of(fifteen, "next_scene")) +
+                              ": next_scene of chapter 10 must be \"myroom_chapter_11\"",
+                          ten + std::to_string(choice_line) +
+                              ": chapter 10 has no choice at frame 3 in the effects table, so a pick there "
+                              "records nothing",
+                          (folder.path() / "chapters" / "chapter_1.toml").string() +
+                              ":1: not a chapter file: chapters are chapter_01.toml to chapter_18.toml"}));
 }
 
 TEST(ChapterLibrary, TheGameRefusesToStartOnAFaultAndNamesIt) {
     testing::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "chapters");
-    std::string broken = fixture_text("branches.toml");
-    broken.replace(broken.find("speaker = \"Chandra\""), 19, "speaker = \"chandra\"");
-    write(folder.path() / "chapters" / "chapter_12.toml", broken);
+    std::string broken = fixture_text("switch.toml");
+    broken.replace(broken.find("speaker = \"Sophia\""), 18, "speaker = \"sophia\"");
+    write(folder.path() / "chapters" / "chapter_10.toml", broken);
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
     std::vector<std::string> faults;
     load_game_data(DirectoryFileSource(folder.path()), assets, measure, faults);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("chapter_12.toml:17: unknown speaker 'chandra'"), std::string::npos) << faults[0];
+    ASSERT_EQ(faults.size(), 1u) << faults[0];
+    const std::string expected = "chapter_10.toml:" + std::to_string(line_of(broken, "speaker = \"sophia\"")) +
+                                 ": unknown speaker 'sophia' (did you mean 'Sophia'? case matters)";
+    EXPECT_TRUE(faults[0].ends_with(expected)) << faults[0];
 }
 
 TEST(ChapterLibrary, AChapterWithoutItsFilePlaysAStandInThatLeadsOn) {

@@ -62,6 +62,21 @@ TEST(ChapterController, TheFirstTapRunsFrameZeroWithItsBackground) {
     EXPECT_EQ(beats[0], "2 beat chapter=12 frame=0 speaker=\"story\" line=\"The woods are quiet.#Too quiet.\"");
 }
 
+TEST(ChapterController, EveryBeatRunLeavesOneBeatLineInTheTrace) {
+    ChapterRun run(fixture_script("branches.toml"));
+    ASSERT_TRUE(run.play_to(16, 1));
+    run.tap_blank();
+    std::vector<std::string> frames;
+    for (const std::string& line : run.trace_lines("beat")) {
+        const auto at = line.find(" frame=");
+        frames.push_back(line.substr(at + 7, line.find(' ', at + 1) - at - 7));
+    }
+    std::vector<std::string> expected;
+    for (int frame = 0; frame <= 16; ++frame) expected.push_back(std::to_string(frame));
+    EXPECT_EQ(frames, expected);
+    EXPECT_NE(run.trace_lines("beat")[4].find("speaker=\"Chandra\" line=\"Response B\""), std::string::npos);
+}
+
 TEST(ChapterController, AChoiceBeatWaitsAndATapBesideTheButtonsStacksAnotherSet) {
     ChapterRun run(fixture_script("branches.toml"));
     ASSERT_TRUE(run.tap_to(3));

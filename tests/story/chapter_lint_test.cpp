@@ -162,6 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"end_beat_too_early", "speaker = \"player\"\nline = \"Let's go.\"\nmusic = \"bgm_possible\"\n",
                  "kind = \"end\"\n",
                  {{"# b5", "an end beat at frame 5: the end beat belongs to the frame before the leave beat (frame 6)"}}},
+        LintCase{"branch_without_an_option", "line = \"Let's go.\"\nmusic = \"bgm_possible\"\n",
+                 "music = \"bgm_possible\"\n[beat.by_choice]  # c5\na = \"Go.\"\nb = \"Fine.\"\n",
+                 {{"# c5", "frame 5 has no entry for option c, which the choice at frame 3 offers: a tap "
+                           "there would do nothing"}}},
+        LintCase{"branch_before_any_choice", "line = \"Lily is missing.\"\n", "[beat.by_choice]  # c1\nb = \"Lily?\"\n",
+                 {{"# c1", "frame 1 has no entry for option a, the only option before any choice: a tap "
+                           "there would do nothing"},
+                  {"b = \"Lily?\"", "frame 1 has an entry for option b, but no choice comes before it"}}},
         LintCase{"two_tap_beats_in_a_frame", "frame = 2\n", "frame = 1\n",
                  {{"# b2", "frame 1 holds two tap beats; one is never run"}, {"# b3", "frame 2 has no beat"}}}),
     [](const auto& info) { return info.param.name; });

@@ -40,6 +40,23 @@ TEST(ChoiceButtons, StandInAColumnAndDrawTheirLabelsOverAShadow) {
     EXPECT_EQ(labels[1].wrap_width, 784);
 }
 
+TEST(ChoiceButtons, APickAfterADeveloperKeyStillStartsThisScenesResponse) {
+    ChapterRun run(fixture_script("branches.toml"));
+    ASSERT_TRUE(run.tap_to(3));
+    run.tap_blank();
+    run.engine->tick(std::vector<InputEvent>{InputEvent::press(Key::x)});  // chapter 13 now
+    ASSERT_EQ(run.store().current_chapter, 13);
+    ASSERT_TRUE(run.tap_entity("button_choice_b"));
+    EXPECT_EQ(run.store().current_frame, 4);
+    run.wait(10);
+    EXPECT_EQ(run.store().current_frame, 5);
+    // Chapter 13 has no cell here, so no score moves; the code is still the option picked, one
+    // this chapter's beats know (a code from another chapter's cell could leave a branch run with
+    // no beat for it: the tap storm found that dead end).
+    EXPECT_EQ(run.controller().dialogue, "Response B");
+    EXPECT_EQ(run.store().temp_choice, 1);
+}
+
 TEST(ChoiceButtons, ATwoOptionChoiceLeavesTheThirdLabelAsItWas) {
     ChapterRun run(fixture_script("shared_frame.toml"));
     run.store().choice_c = "left over";

@@ -1,6 +1,7 @@
 // The whole game on the headless backend, with its save file in a fresh folder.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/game.h"

@@ -146,9 +146,22 @@ def galleria(svg):
     sc.glow(svg, 400, 220, 360, "#FFFFFF", 0.6)
     # upper level: gallery with a railing and shop fronts
     b.rect(svg, 0, 124, 800, 136, "#F4EADA")
-    for x, c in [(30, "#FFB347"), (200, "#8FD3F4"), (560, "#B5E08A"), (700, "#F58FA0")]:
+    for i, (x, c) in enumerate([(30, "#FFB347"), (200, "#8FD3F4"), (560, "#B5E08A"), (700, "#F58FA0")]):
         b.rect(svg, x, 150, 120, 80, c, "#9C8E78", 4, opacity=0.8)
         b.rect(svg, x + 10, 160, 100, 60, "#FFFFFF", None, 3, 0.6)
+        # a little window display in each upper shop
+        if i == 0:
+            for j, cc in enumerate(["#E85A3C", "#2A6F8F", "#FFC857"]):
+                b.path(svg, f"M{x + 20 + j * 30},212 q0,-14 10,-14 h8 v14 Z", cc, "#2B2140", 1.2)
+        elif i == 1:
+            b.books(svg, x + 18, 214, 84, 7, 34)
+        elif i == 2:
+            b.plant(svg, x + 40, 216, 0.45)
+            b.plant(svg, x + 80, 216, 0.55)
+        else:
+            for j, cc in enumerate(["#C86B98", "#FFF4DC", "#5FC0DB"]):
+                b.path(svg, f"M{x + 30 + j * 28},172 l-8,10 v30 h16 v-30 Z", cc, "#2B2140", 1.2)
+        b.line(svg, f"M{x + 12},{164} l20,-2", "#FFFFFF", 3, 0.7)
     b.rect(svg, 0, 244, 800, 18, "#D9CDB5", "#B8A88A")
     b.line(svg, "M0,238 H800", "#AFC2CC", 4)
     b.line(svg, " ".join(f"M{x},238 v-26" for x in range(10, 800, 24)), "#AFC2CC", 2.5)
@@ -537,7 +550,8 @@ def beach(svg):
     b.path(svg, "M0,560 C160,546 300,556 420,560 C600,566 700,552 800,556 L800,600 L0,600 Z", "#9CD68A")
     b.line(svg, " ".join(f"M{x},{558 + (x % 3) * 2} l-4,-14 M{x + 6},{560} l4,-12" for x in range(10, 800, 26)),
            "#7BC67E", 3)
-    # lifeguard tower in the middle with the red cross flag
+    # lifeguard tower left of the middle with the red cross flag
+    svg.add('<g transform="translate(-80 0)">')
     b.shadow(svg, 410, 470, 90, 12)
     b.line(svg, "M350,470 L372,330 M450,470 L428,330 M360,420 L440,380 M360,380 L440,420", "#F4EADA", 9)
     b.line(svg, "M350,470 L372,330 M450,470 L428,330", "#C9B79A", 2)
@@ -547,12 +561,14 @@ def beach(svg):
     b.path(svg, "M430,202 h40 v26 h-40 Z", "#FFFFFF", "#C9B79A")
     b.path(svg, "M446,206 h8 v7 h7 v8 h-7 v7 h-8 v-7 h-7 v-8 h7 Z", "#E85A3C")
     b.line(svg, "M376,440 L424,440 M372,460 L428,460", "#F4EADA", 6)
+    svg.add("</g>")
     # volleyball net on the left-middle
     b.line(svg, "M270,470 V360 M120,480 V372", "#8A5A3C", 5)
     b.path(svg, "M120,376 L270,364 L270,398 L120,410 Z", "none", "#FFF4DC", 2)
     b.line(svg, " ".join(f"M{x},{376 - (x - 120) * 0.08:.0f} v34" for x in range(135, 270, 15)), "#FFF4DC", 1.5, 0.8)
     b.line(svg, " ".join(f"M120,{y} L270,{y - 12}" for y in (387, 398)), "#FFF4DC", 1.5, 0.8)
-    # the snack shack with its yellow ANNA'S sign
+    # the snack shack with its yellow ANNA'S sign, kept clear of the speaker on the right
+    svg.add('<g transform="translate(-116 0)">')
     b.rect(svg, 520, 350, 170, 110, "#FFF4DC", "#C9B79A", 3)
     for i in range(7):
         b.rect(svg, 520 + i * 24.3, 350, 12, 110, "#FF7B54", None, 0, 0.9)
@@ -562,6 +578,7 @@ def beach(svg):
     b.rect(svg, 530, 430, 150, 10, "#C99A6B", DARK, 2)
     b.rect(svg, 560, 296, 90, 30, "#FFC857", "#C9962E", 6)
     svg.text("ANNA'S", 605, 318, "#8A3A26", size=20, spacing=1)
+    svg.add("</g>")
     # umbrellas and towels in the foreground
     for x, y, c1, c2 in [(200, 470, "#FF7B54", "#FFF4DC"), (640, 490, "#5FC0DB", "#FFF4DC")]:
         b.line(svg, f"M{x},{y} L{x + 6},{y + 70}", "#8A5A3C", 4)
@@ -680,7 +697,8 @@ def marina(svg):
     sc.glints(svg, 296, 600, "#BDEBF5", 13, count=40, opacity=0.8)
     for x, y in [(300, 340), (460, 380), (520, 320), (380, 420)]:
         sc.sparkle(svg, x, y, 7, "#FFFFFF", 0.9)
-    # red-roofed boathouse on the left with HALE'S MARINA painted on it
+    # red-roofed boathouse in the middle with HALE'S MARINA painted on it, clear of the portraits
+    svg.add('<g transform="translate(242 0)">')
     b.rect(svg, 40, 230, 240, 150, "#D9CDB5", "#A89878")
     b.line(svg, " ".join(f"M40,{y} H280" for y in range(246, 380, 16)), "#B8A88A", 2)
     b.path(svg, "M20,236 L160,160 L300,236 Z", "#D2483C", "#A8342C")
@@ -689,6 +707,7 @@ def marina(svg):
     svg.text("HALE'S MARINA", 160, 268, "#A8342C", size=19, spacing=0.5)
     b.rect(svg, 100, 290, 110, 90, "#5C4A48", "#3A2A2A", 3)
     b.line(svg, " ".join(f"M{x},292 V380" for x in range(112, 210, 14)), "#6E5A58", 3)
+    svg.add("</g>")
     # the dock reaching across the front
     b.path(svg, "M0,420 L800,400 L800,452 L0,472 Z", "#C99A6B", DARK, 2.5)
     b.line(svg, " ".join(f"M{x},{420 - x * 0.025:.1f} l-8,52" for x in range(30, 800, 40)), DARK, 1.5, 0.6)
@@ -1194,7 +1213,8 @@ def ferris_wheel(svg):
     b.line(svg, "M230,380 V360", "#C9B79A", 3)
     b.path(svg, "M230,360 l18,6 l-18,6 Z", "#FFC857")
     b.path(svg, "M210,520 C210,470 250,470 250,520 Z", "#3A2350")
-    # Madam Estella's purple tent with the painted crystal ball
+    # Madam Estella's purple tent with the painted crystal ball, its ball clear of the right portrait
+    svg.add('<g transform="translate(-56 0)">')
     b.path(svg, "M470,540 C480,480 520,430 560,410 C600,430 640,480 650,540 Z", "#6B4A9E", "#4A2E78")
     b.path(svg, "M560,410 C556,450 548,500 540,540 L580,540 C572,500 564,450 560,410 Z", "#8A66C0", None, 0, 0.7)
     b.line(svg, "M560,410 V392", "#C9B79A", 3)
@@ -1204,6 +1224,7 @@ def ferris_wheel(svg):
     b.path(svg, "M540,494 h40 l-6,8 h-28 Z", "#FFC857", "#C9962E", 1.5)
     for x, y in [(500, 500), (620, 500), (530, 440), (590, 440)]:
         sc.sparkle(svg, x, y, 6, "#FFC857")
+    svg.add("</g>")
     # a food stall at the right edge
     b.rect(svg, 660, 440, 140, 90, "#FFF4DC", "#C9B79A", 3)
     b.path(svg, "M650,440 h160 l-10,-30 h-140 Z", "#5FC0DB", "#2D7FA6")
@@ -1380,6 +1401,9 @@ def vintage_shop(svg):
     b.rect(svg, 470, 250, 18, 40, "#FFC857", "#C9962E", 4)
     b.line(svg, "M479,250 V226", "#8A5A3C", 4)
     b.line(svg, "M400,144 V310 M262,226 H538", "#FFFFFF", 6, 0.5)
+    # floor
+    b.floorboards(svg, 470, "#C99A6B", "#A87A50", DARK, vp=(400, 220))
+    b.ellipse(svg, 400, 560, 200, 30, "#C86B98", "#8E4F7E", 2, 0.8)
     # racks of colourful dresses and jackets either side
     for x0, x1, seed in ((20, 240, 21), (560, 780, 22)):
         b.line(svg, f"M{x0},180 H{x1} M{x0 + 10},180 V470 M{x1 - 10},180 V470", "#8A8A9E", 5)
@@ -1395,6 +1419,12 @@ def vintage_shop(svg):
             b.path(svg, f"M{x},{190} Q{x + w / 2},{184} {x + w},{190} L{x + w + 8},{190 + ln} L{x - 8},{190 + ln} Z",
                    c[0], c[1], 2)
             x += w * 0.75
+    # a shelf of striped hat boxes above the left rack
+    b.rect(svg, 30, 150, 200, 8, WOOD, DARK, 2)
+    for x, r, c in [(70, 18, "#F58FA0"), (118, 22, "#5FC0DB"), (170, 16, "#FFC857")]:
+        b.rect(svg, x - r, 150 - r * 1.3, 2 * r, r * 1.3, c, "#8A5A3C", 4)
+        b.line(svg, f"M{x - r},{150 - r * 0.9:.1f} h{2 * r} M{x - r},{150 - r * 0.5:.1f} h{2 * r}", "#FFF4DC", 3)
+        b.rect(svg, x - r - 3, 150 - r * 1.3 - 6, 2 * r + 6, 8, c, "#8A5A3C", 3)
     # hat stands
     for hx, colours in ((262, ("#E0B884", "#C9702A")), (540, ("#C86B98", "#6B5B95"))):
         b.line(svg, f"M{hx},470 V340", DARK, 5)
@@ -1403,14 +1433,14 @@ def vintage_shop(svg):
         b.path(svg, f"M{hx - 18},340 C{hx - 18},318 {hx + 18},318 {hx + 18},340 Z", colours[0], "#8A5A3C")
         b.rect(svg, hx - 18, 332, 36, 6, colours[1])
     # the mannequin in a red polka-dot dress in the middle
-    b.shadow(svg, 400, 500, 70, 10)
-    b.line(svg, "M400,500 V470 M380,500 h40", DARK, 5)
+    b.shadow(svg, 400, 504, 70, 10)
+    b.line(svg, "M400,502 V430 M376,502 L400,490 L424,502", DARK, 5)
     b.ellipse(svg, 400, 258, 20, 24, "#F2D7A6", "#C99A6B")
     b.line(svg, "M400,282 V296", "#C99A6B", 8)
-    b.path(svg, "M364,300 C376,292 424,292 436,300 L428,360 C440,400 452,440 460,470 L340,470 C348,440 360,400 372,360 Z",
-           "#E85A3C", "#A83A26", 2.5)
-    for x, y in [(384, 316), (412, 322), (396, 346), (372, 390), (420, 380), (396, 410), (360, 444), (410, 446),
-                 (440, 430), (382, 460)]:
+    b.path(svg, "M364,300 C376,292 424,292 436,300 L428,360 C440,390 450,420 456,444 Q400,454 344,444 "
+                "C350,420 360,390 372,360 Z", "#E85A3C", "#A83A26", 2.5)
+    for x, y in [(384, 316), (412, 322), (396, 346), (372, 390), (420, 380), (396, 410), (362, 432), (410, 436),
+                 (436, 420), (384, 440)]:
         b.circle(svg, x, y, 5, "#FFF4DC")
     b.path(svg, "M372,360 C390,368 410,368 428,360", "none", "#A83A26", 3)
     # counter with an old till on the left front
@@ -1424,9 +1454,6 @@ def vintage_shop(svg):
     b.path(svg, "M604,130 C620,250 600,380 616,520 L800,520 L800,130 Z", "#8E2A4A", "#5E1C32", 2.5)
     b.line(svg, "M640,140 C650,260 636,380 648,516 M690,140 C700,260 686,380 698,516 M740,140 C750,260 736,380 748,516",
            "#5E1C32", 3, 0.7)
-    # floor
-    b.floorboards(svg, 470, "#C99A6B", "#A87A50", DARK, vp=(400, 220))
-    b.ellipse(svg, 400, 560, 200, 30, "#C86B98", "#8E4F7E", 2, 0.8)
 
 
 # ------------------------------------------------------------------------------------------------

@@ -39,17 +39,19 @@ ell = pl.ellipse
 class Painter:
     """Writes shapes into one portrait, giving every colour a fading twin for the bottom edge."""
 
-    def __init__(self, svg, mirror):
+    def __init__(self, svg, mirror, scale=SCALE, cy=CY):
         self.svg = svg
         self.mirror = mirror
+        self.scale = scale
+        self.cy = cy
         self.fades = {}
 
     def paint(self, colour):
         if colour == "none":
             return "none"
         if colour not in self.fades:
-            y1 = (FADE_TOP - CY) / SCALE
-            y2 = (FADE_BOTTOM - CY) / SCALE
+            y1 = (FADE_TOP - self.cy) / self.scale
+            y2 = (FADE_BOTTOM - self.cy) / self.scale
             self.fades[colour] = self.svg.linear(0, y1, 0, y2, [(0, colour), (1, colour, 0)])
         return self.fades[colour]
 
@@ -65,17 +67,17 @@ class Painter:
         return "<path " + " ".join(attrs) + "/>"
 
     def group(self, shapes, stretch=1.0, about=-4.0):
-        sx = -SCALE if self.mirror else SCALE
+        sx = -self.scale if self.mirror else self.scale
         inner = "".join(self.shape(s) for s in shapes)
         if stretch != 1.0:
             inner = (f'<g transform="translate({about} 0) scale({stretch} 1) translate({-about} 0)">'
                      f"{inner}</g>")
-        return f'<g transform="translate({CX} {CY}) scale({sx:.4f} {SCALE:.4f})">{inner}</g>'
+        return f'<g transform="translate({CX} {self.cy}) scale({sx:.4f} {self.scale:.4f})">{inner}</g>'
 
 
-def save(groups, name, mirror):
+def save(groups, name, mirror, scale=SCALE, cy=CY):
     svg = k.Svg(W, H)
-    painter = Painter(svg, mirror)
+    painter = Painter(svg, mirror, scale, cy)
     for shapes, stretch in groups:
         svg.add(painter.group(shapes, stretch))
     svg.save(os.path.join(OUT, name))
@@ -85,16 +87,22 @@ def save(groups, name, mirror):
 # The player: the eight looks, drawn by the same code as the look chooser and the heads
 # ----------------------------------------------------------------------------------------------
 
+# The player's tallest hairstyles (the afro, the braided bun) need a little more headroom than the
+# cast's, so the player's bust is drawn a touch smaller and lower.
+PLAYER_SCALE, PLAYER_CY = 1.03, 98
+
+
 def player_portrait(look):
     data = pl.LOOKS[look]
+    bottom = (H - PLAYER_CY) / PLAYER_SCALE + 4
     # The chooser card and heads show a narrow bust; the portrait widens only the clothes so the
     # shoulders fill the frame. Face and hair stay exactly as in the chooser.
     groups = [
         (pl._hair_back(data), 1.0),
-        (pl._outfit(data, BOTTOM), 1.16),
+        (pl._outfit(data, bottom), 1.2),
         (pl._face(data) + pl._hair_front(data), 1.0),
     ]
-    save(groups, f"player_{look}.svg", mirror=False)
+    save(groups, f"player_{look}.svg", mirror=False, scale=PLAYER_SCALE, cy=PLAYER_CY)
 
 
 # ----------------------------------------------------------------------------------------------
@@ -280,14 +288,14 @@ def sophia():
              freckle_colour="#B9765A",
              freckles=[(-27, 15), (-21, 18), (-31, 20), (-24, 24), (30, 14), (35, 18), (3, 17), (8, 13), (-17, 13)])
     hair, light, dark = "#8A4B2A", "#B56E3E", "#5A2E18"
-    back = [Shape(ell(-10, -72, 24, 17), hair, dark, 2.5),
-            Shape("M-26,-78 C-16,-88 2,-86 8,-76", stroke=light, width=3.5, solid=False),
-            Shape("M-32,-72 C-40,-82 -34,-88 -26,-86", stroke=hair, width=5),
+    back = [Shape(ell(-10, -66, 24, 14), hair, dark, 2.5),
+            Shape("M-26,-71 C-16,-79 2,-78 8,-70", stroke=light, width=3.5, solid=False),
+            Shape("M-32,-66 C-38,-74 -34,-78 -28,-77", stroke=hair, width=5),
             # pencil through the bun
-            Shape("M-46,-84 L22,-62", stroke="#8A5A3C", width=7.5),
-            Shape("M-46,-84 L22,-62", stroke="#FFC857", width=5),
-            Shape("M22,-62 L29,-60", stroke="#F2D7A6", width=5),
-            Shape("M-46,-84 L-50,-85", stroke="#F58FA0", width=6)]
+            Shape("M-46,-76 L22,-58", stroke="#8A5A3C", width=7.5),
+            Shape("M-46,-76 L22,-58", stroke="#FFC857", width=5),
+            Shape("M22,-58 L29,-56", stroke="#F2D7A6", width=5),
+            Shape("M-46,-76 L-50,-77", stroke="#F58FA0", width=6)]
     body = neck(p) + [
         torso(86, 30, 18, p["skin"], p["shade"]),
         # sundress with thin straps and a sweetheart neckline
@@ -551,10 +559,10 @@ def anna():
     p = dict(skin="#FCE3D6", shade="#EEBCA8", eyes="#4F86B8", brow="#C9B27E", lips="#C45A5A", lashes=True,
              smile="open", jaw=6, chin=-3, blush=0.6)
     hair, light, dark = "#F3E6C0", "#FFF8E4", "#C9B585"
-    back = [Shape(ell(-40, -64, 22, 21), hair, dark, 2.5), Shape(ell(40, -66, 21, 20), hair, dark, 2.5),
-            Shape("M-52,-66 C-48,-78 -34,-80 -28,-72 M30,-74 C36,-82 48,-80 52,-70", stroke=light, width=3),
-            Shape("M-40,-64 m-8,0 a8,8 0 1 1 8,8", stroke=dark, width=2),
-            Shape("M40,-66 m-8,0 a8,8 0 1 1 8,8", stroke=dark, width=2)]
+    back = [Shape(ell(-40, -60, 20, 19), hair, dark, 2.5), Shape(ell(40, -62, 19, 18), hair, dark, 2.5),
+            Shape("M-50,-62 C-46,-72 -34,-74 -28,-67 M30,-69 C36,-76 46,-74 50,-66", stroke=light, width=3),
+            Shape("M-40,-60 m-8,0 a8,8 0 1 1 8,8", stroke=dark, width=2),
+            Shape("M40,-62 m-8,0 a8,8 0 1 1 8,8", stroke=dark, width=2)]
     body = neck(p, 14) + [
         torso(84, 28, 16, p["skin"], p["shade"]),
         # yellow crop top, then a strip of midriff and high-waisted shorts
@@ -573,10 +581,10 @@ def anna():
         Shape("M-48,-10 C-54,10 -50,28 -46,38 C-42,24 -42,8 -42,-8 Z", hair, dark, 2),
         Shape("M-26,-58 C-12,-66 10,-66 24,-60", stroke=light, width=4),
         # yellow heart sunglasses pushed up on her head
-        Shape(heart(-16, -62, 2.1), "#FF7B54", "#FFC857", 3),
-        Shape(heart(18, -62, 1.9), "#FF7B54", "#FFC857", 3),
-        Shape("M-4,-68 q6,-4 11,0", stroke="#FFC857", width=3),
-        Shape(ell(-20, -68, 3, 2) + " " + ell(14, -68, 3, 2), "#FFFFFF", opacity=0.6),
+        Shape(heart(-16, -60, 2.0), "#FF7B54", "#FFC857", 3),
+        Shape(heart(18, -60, 1.8), "#FF7B54", "#FFC857", 3),
+        Shape("M-4,-66 q6,-4 11,0", stroke="#FFC857", width=3),
+        Shape(ell(-20, -66, 3, 2) + " " + ell(14, -66, 3, 2), "#FFFFFF", opacity=0.6),
     ]
     return [back, body, face(p), front], 1.0
 
@@ -760,7 +768,7 @@ def estella():
         Shape("M-50,-26 C-58,0 -56,22 -50,36 L-42,22 L-42,-22 Z", silver, silver_dark, 2),
         Shape("M50,-26 C56,-6 54,10 50,20 L44,-20 Z", silver, silver_dark, 2),
         # red silk turban with a jewelled brooch
-        Shape("M-54,-24 C-62,-66 -30,-86 6,-86 C44,-86 64,-64 56,-22 C46,-40 28,-48 4,-48 C-20,-48 -42,-40 "
+        Shape("M-54,-24 C-62,-62 -30,-80 6,-80 C44,-80 64,-60 56,-22 C46,-40 28,-48 4,-48 C-20,-48 -42,-40 "
               "-54,-24 Z", "#C43A3A", "#962A2A", 2.5),
         Shape("M-46,-44 C-30,-66 10,-76 46,-58 M-50,-34 C-30,-54 20,-60 52,-42", stroke="#962A2A", width=2.5),
         Shape("M-34,-72 C-20,-80 0,-82 18,-78", stroke="#E2584A", width=4),
