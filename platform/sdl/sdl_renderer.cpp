@@ -275,13 +275,20 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
             SDL_RenderCopy(out, texture, &from, &to);
         };
         if (w > 2 * band && h > 2 * band) {
-            copy(0, 0, w, band);
-            copy(0, h - band, w, band);
-            copy(0, band, band, h - 2 * band);
-            copy(w - band, band, band, h - 2 * band);
-            const SDL_Rect inside{x0 + band, y0 + band, w - 2 * band, h - 2 * band};
+            // The corners; along the straight edges only the outermost pixel is half covered.
+            copy(0, 0, band, band);
+            copy(w - band, 0, band, band);
+            copy(0, h - band, band, band);
+            copy(w - band, h - band, band, band);
+            copy(band, 0, w - 2 * band, 1);
+            copy(band, h - 1, w - 2 * band, 1);
+            copy(0, band, 1, h - 2 * band);
+            copy(w - 1, band, 1, h - 2 * band);
+            const SDL_Rect inside[3] = {{x0 + band, y0 + 1, w - 2 * band, h - 2},
+                                        {x0 + 1, y0 + band, band - 1, h - 2 * band},
+                                        {x0 + w - band, y0 + band, band - 1, h - 2 * band}};
             SDL_SetRenderDrawColor(out, color.r, color.g, color.b, a);
-            SDL_RenderFillRect(out, &inside);
+            SDL_RenderFillRects(out, inside, 3);
         } else {
             copy(0, 0, w, h);
         }

@@ -227,8 +227,23 @@ def fairy_lights(svg, x0, y0, x1, y1, sag, count, colours=("#FFC857", "#FFE8B0",
         x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
         y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
         c = colours[i % len(colours)]
-        sc.glow(svg, x, y + 4, 18, c, 0.8)
+        bulb_glow(svg, x, y + 4, 18, c, 0.8)
         circle(svg, x, y + 4, 3.8, c, "#C9962E", 1)
+
+
+def bulb_glow(svg, x, y, r, colour, strength=0.7):
+    """A small glow round a light bulb. All glows of one colour and strength share one gradient in
+    the shape's own box, which keeps scenes with hundreds of bulbs small."""
+    cache = svg.__dict__.setdefault("_bulb_glows", {})
+    key = (colour, strength)
+    if key not in cache:
+        gid = svg.uid("g")
+        svg.defs.append(f'<radialGradient id="{gid}" cx="50%" cy="50%" r="50%" fx="50%" fy="50%">'
+                        f'<stop offset="0%" stop-color="{colour}" stop-opacity="{strength}"/>'
+                        f'<stop offset="45%" stop-color="{colour}" stop-opacity="{strength * 0.35:.3f}"/>'
+                        f'<stop offset="100%" stop-color="{colour}" stop-opacity="0"/></radialGradient>')
+        cache[key] = f"url(#{gid})"
+    svg.add(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r}" fill="{cache[key]}"/>')
 
 
 def spill_glow(svg, cx, cy, rx, ry, colour, strength=0.5):
@@ -258,7 +273,7 @@ def tall_pine(svg, x, base, h, colour, edge=None, w=None, trunk=None):
 
 def fireflies(svg, spots, colour="#FFE8B0"):
     for x, y in spots:
-        sc.glow(svg, x, y, 16, colour, 0.7)
+        bulb_glow(svg, x, y, 16, colour, 0.7)
         circle(svg, x, y, 2.2, colour)
 
 

@@ -1031,6 +1031,8 @@ def pier(svg):
         b.rect(svg, x0, y0 - 18, w, 6, "#B08A6A", "#5A4050", 2)
         b.line(svg, f"M{x0 + 6},{y0 + 8} v12 M{x0 + w - 6},{y0 + 8} v12 M{x0 + 6},{y0} v-18 M{x0 + w - 6},{y0} v-18",
                "#5A4050", 3)
+    b.line(svg, "M348,374 V340 M388,374 V340 M430,374 V340 M472,374 V340 M512,374 V340", "#5A4050", 4)
+    b.line(svg, "M346,340 H514 M346,357 H514", "#8A6A6A", 4)
     b.circle(svg, 400, 350, 14, "none", "#FFF4DC", 6)
     b.line(svg, "M388,342 A14,14 0 0 1 392,338 M412,342 A14,14 0 0 0 408,338 M388,358 A14,14 0 0 0 392,362 "
                 "M412,358 A14,14 0 0 1 408,362", "#E85A3C", 6)
@@ -1451,7 +1453,7 @@ def ferris_wheel(svg):
         a = 2 * math.pi * i / 48
         x, y = cx + r * math.cos(a), cy + r * math.sin(a)
         c = colours[i % len(colours)]
-        sc.glow(svg, x, y, 12, c, 0.7)
+        b.bulb_glow(svg, x, y, 12, c, 0.7)
         b.circle(svg, x, y, 3.2, c)
     for i in range(16):
         a = 2 * math.pi * i / 16
@@ -1516,6 +1518,21 @@ def ferris_wheel(svg):
     for x, y in [(26, 486), (38, 480), (50, 488), (62, 482), (74, 488), (44, 494), (60, 494)]:
         b.circle(svg, x, y, 5, "#FFF4DC", "#E0B884", 1)
     b.line(svg, "M0,560 H800", "#3A3A58", 2, 0.6)
+    # the ticket booth at the foot of the wheel, with its striped awning and a lit window
+    b.shadow(svg, 400, 540, 50, 6)
+    b.rect(svg, 372, 474, 56, 64, "#FFF4DC", "#C9B79A", 3)
+    b.rect(svg, 382, 488, 36, 24, "#FFC857", "#C9962E", 3)
+    b.bulb_glow(svg, 400, 500, 40, "#FFC857", 0.5)
+    b.path(svg, "M364,476 h72 l-6,-16 h-60 Z", "#E85A3C", "#A83A26", 2)
+    b.line(svg, "M382,460 l-4,16 M400,460 v16 M418,460 l4,16", "#FFF4DC", 4, 0.9)
+    b.rect(svg, 378, 514, 44, 6, "#C99A6B", "#8A5A3C", 2)
+    # hay bales and a lamp post on the trampled ground
+    for x, y in ((330, 560), (480, 566), (458, 552)):
+        b.rect(svg, x - 24, y - 16, 48, 24, "#C9A24A", "#8A6A2A", 4)
+        b.line(svg, f"M{x - 24},{y - 6} h48 M{x - 8},{y - 16} v24 M{x + 8},{y - 16} v24", "#8A6A2A", 1.5, 0.7)
+    b.line(svg, "M300,548 V396", "#4A4A68", 4)
+    b.bulb_glow(svg, 300, 392, 40, "#FFE8B0", 0.7)
+    b.circle(svg, 300, 392, 6, "#FFE8B0", "#C9962E", 1.5)
 
 
 # ------------------------------------------------------------------------------------------------
@@ -1715,6 +1732,30 @@ def vintage_shop(svg):
         b.ellipse(svg, hx, 340, 34, 8, colours[0], "#8A5A3C")
         b.path(svg, f"M{hx - 18},340 C{hx - 18},318 {hx + 18},318 {hx + 18},340 Z", colours[0], "#8A5A3C")
         b.rect(svg, hx - 18, 332, 36, 6, colours[1])
+    # a low rail of jackets between the mannequin and the fitting room, boots and a handbag beneath
+    b.line(svg, "M448,360 H568 M456,360 V470 M560,360 V470 M446,470 h20 M550,470 h20", "#8A8A9E", 4)
+    rng_j = random.Random(23)
+    for i, (c, e) in enumerate([("#8A5A3C", "#5C3B28"), ("#2B3A67", "#1A2448"), ("#C9A24A", "#8A6A2A"),
+                                ("#4E9F5C", "#2F6E4A"), ("#E07A45", "#A8502C")]):
+        x = 462 + i * 19
+        ln = rng_j.uniform(60, 84)
+        b.path(svg, f"M{x},364 h18 l4,{ln:.0f} h-26 Z", c, e, 2)
+        b.line(svg, f"M{x + 9},364 q0,-8 6,-8", "#8A8A9E", 2)
+        b.line(svg, f"M{x + 9},368 v{ln - 8:.0f}", e, 1.5, 0.7)
+    for x in (470, 494):
+        b.path(svg, f"M{x},470 v-34 h14 v26 q12,0 12,8 Z", "#5C3B28", "#3A2418", 2)
+    b.path(svg, "M520,470 q0,-24 20,-24 q20,0 20,24 Z", "#C86B98", "#8E4F7E", 2)
+    b.path(svg, "M528,448 q12,-16 24,0", "none", "#8E4F7E", 3)
+    # Lily's paint pot and brushes on the window sill
+    b.rect(svg, 490, 300, 22, 18, "#5FC0DB", "#2D7FA6", 3, 1.5)
+    b.line(svg, "M496,300 l-6,-24 M504,300 l8,-22", "#8A5A3C", 3)
+    b.circle(svg, 490, 276, 3, "#FF8A65")
+    b.circle(svg, 512, 278, 3, "#C86B98")
+    # hat boxes stacked on the floor by the counter
+    for y, w, c in ((536, 60, "#F58FA0"), (506, 48, "#FFF4DC"), (482, 36, "#5FC0DB")):
+        b.rect(svg, 300 - w / 2, y - 26, w, 28, c, "#8A5A3C", 4, 2)
+        b.rect(svg, 300 - w / 2 - 3, y - 30, w + 6, 8, c, "#8A5A3C", 3, 2)
+        b.line(svg, f"M{300 - w / 2},{y - 10} h{w}", "#C86B98" if c != "#F58FA0" else "#FFF4DC", 3)
     # the mannequin in a red polka-dot dress in the middle
     b.shadow(svg, 400, 504, 70, 10)
     b.line(svg, "M400,502 V430 M376,502 L400,490 L424,502", DARK, 5)
