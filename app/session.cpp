@@ -115,6 +115,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                             hooks.required_sprites.end());
     for (auto& fault : check_assets(catalog, files, required)) faults.push_back(std::move(fault));
     TtfTextMeasure measure(catalog, files);
+    // What earlier runs measured with these very fonts is kept beside the save: the lint below
+    // measures every line of the story, which would otherwise be most of the start.
+    const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
+    const std::filesystem::path widths_file = save_dir / "text-widths.bin";
+    measure.load_widths(widths_file);
     std::shared_ptr<const GameData> data;
     if (hooks.load_data) data = hooks.load_data(files, catalog, measure, faults);
 
@@ -135,12 +140,12 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     }
     if (!report(err, faults)) return exit_cannot_start;
 
-    std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     std::filesystem::create_directories(save_dir, io);
     if (!std::filesystem::is_directory(save_dir, io)) {
         err << program << "the save folder " << save_dir.string() << " cannot be made\n";
         return exit_cannot_start;
     }
+    measure.save_widths(widths_file);
     const std::filesystem::path shots_dir = options.shots_dir.value_or(".");
     if (options.shots_dir) std::filesystem::create_directories(shots_dir, io);
 
@@ -176,6 +181,8 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         screen = std::move(window);
     }
     SdlRenderer renderer(*screen, catalog, files, measure);
+    // Rasterised art is kept beside the save, so that the next start shows the title at once.
+    renderer.set_art_cache(ArtCache(save_dir / "art-cache"));
     SdlAudio audio(catalog, files, trace);
     if (audio.silent()) err << program << "no sound (" << audio.silence_reason() << "); playing on silently\n";
     SdlPrompt prompt(*screen, renderer, measure, trace);

@@ -7,7 +7,28 @@
 
 namespace summer {
 
+std::optional<std::string> FileSource::read_start(const std::string& relative_path,
+                                                  std::size_t bytes) const {
+    auto whole = read(relative_path);
+    if (whole && whole->size() > bytes) whole->resize(bytes);
+    return whole;
+}
+
 DirectoryFileSource::DirectoryFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
+
+std::optional<std::string> DirectoryFileSource::read_start(const std::string& relative_path,
+                                                           std::size_t bytes) const {
+    std::error_code error;
+    auto path = m_root / relative_path;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string start(bytes, '\0');
+    in.read(start.data(), static_cast<std::streamsize>(bytes));
+    if (in.bad()) return std::nullopt;
+    start.resize(static_cast<std::size_t>(in.gcount()));
+    return start;
+}
 
 std::optional<std::string> DirectoryFileSource::read(const std::string& relative_path) const {
     std::error_code error;

@@ -14,6 +14,10 @@ public:
     virtual ~FileSource() = default;
     // The whole file at a path relative to the root, or nothing if it cannot be read.
     virtual std::optional<std::string> read(const std::string& relative_path) const = 0;
+    // The first bytes of a file (all of it if shorter), or nothing if it cannot be read: for
+    // checks of a file's signature that need not read a whole track into memory.
+    virtual std::optional<std::string> read_start(const std::string& relative_path,
+                                                  std::size_t bytes) const;
     // The names of the files in a folder relative to the root, sorted; empty if none.
     virtual std::vector<std::string> list(const std::string& relative_folder) const = 0;
     // A name for messages ("assets/manifest/ui.toml").
@@ -24,6 +28,8 @@ class DirectoryFileSource : public FileSource {
 public:
     explicit DirectoryFileSource(std::filesystem::path root);
     std::optional<std::string> read(const std::string& relative_path) const override;
+    std::optional<std::string> read_start(const std::string& relative_path,
+                                          std::size_t bytes) const override;
     std::vector<std::string> list(const std::string& relative_folder) const override;
     std::string describe(const std::string& relative_path) const override;
     const std::filesystem::path& root() const { return m_root; }

@@ -6,7 +6,6 @@
 #include <toml++/toml.h>
 
 #include "platform/toml_guard.h"
-#include "story/toml_precheck.h"
 
 namespace summer {
 
@@ -362,10 +361,6 @@ ScriptLoad load_chapter_script(std::string_view text, const std::string& file) {
     ScriptLoad load;
     if (auto guard = check_toml_text(text)) {
         load.faults.push_back({file, guard->line, guard->message});
-        return load;
-    }
-    if (auto fault = precheck_toml(text)) {
-        load.faults.push_back({file, fault->line, fault->message});
         return load;
     }
     toml::parse_result parsed = toml::parse(text, file);

@@ -43,7 +43,8 @@ public:
     }
 
     void audio(const std::string& what, const std::string& file) {
-        auto bytes = m_files.read(file);
+        // The signature is all this looks at: the tracks are megabytes, read when first played.
+        auto bytes = m_files.read_start(file, 16);
         if (!bytes) {
             fault(file, what + ": the file is missing or cannot be read");
             return;

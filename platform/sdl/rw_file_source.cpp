@@ -25,6 +25,25 @@ std::optional<std::string> RwFileSource::read(const std::string& relative_path) 
     return contents;
 }
 
+std::optional<std::string> RwFileSource::read_start(const std::string& relative_path,
+                                                    std::size_t bytes) const {
+    std::error_code error;
+    const auto path = m_root / relative_path;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    std::string start(bytes, '\0');
+    std::size_t got = 0;
+    while (got < bytes) {
+        const std::size_t more = SDL_RWread(rw, start.data() + got, 1, bytes - got);
+        if (more == 0) break;
+        got += more;
+    }
+    SDL_RWclose(rw);
+    start.resize(got);
+    return start;
+}
+
 std::vector<std::string> RwFileSource::list(const std::string& relative_folder) const {
     return DirectoryFileSource(m_root).list(relative_folder);
 }

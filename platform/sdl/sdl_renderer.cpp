@@ -72,6 +72,8 @@ void SdlRenderer::reload_textures() {
     m_art_bytes = 0;
     for (auto& [key, panel] : m_panels) SDL_DestroyTexture(panel.texture);
     m_panels.clear();
+    for (auto& [key, row] : m_tinted) SDL_DestroyTexture(row.texture);
+    m_tinted.clear();
     for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
     m_text.clear();
     m_fonts.clear();
@@ -104,6 +106,14 @@ void SdlRenderer::end_frame() {
             ++it;
         }
     }
+    for (auto it = m_tinted.begin(); it != m_tinted.end();) {
+        if (m_frame - it->second.last_used > text_row_lifetime) {
+            SDL_DestroyTexture(it->second.texture);
+            it = m_tinted.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int height) {
@@ -116,7 +126,12 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
     entry.last_used = m_frame;
     std::string error;
     auto bytes = m_files.read(file);
-    SDL_Surface* surface = bytes ? load_art(file, *bytes, width, height, error) : nullptr;
+    const bool svg = is_svg_file(file);
+    SDL_Surface* surface = bytes && svg ? m_art_cache.find(*bytes, width, height) : nullptr;
+    if (!surface && bytes) {
+        surface = load_art(file, *bytes, width, height, error);
+        if (surface && svg) m_art_cache.keep(*bytes, surface);
+    }
     if (!surface) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
         std::cerr << "summerstory: " << m_files.describe(file) << ": "
@@ -366,6 +381,48 @@ const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const
     return &(m_text[key] = entry);
 }
 
+const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, const std::string& row,
+                                                   const std::array<std::uint8_t, 12>& corners) {
+    auto key = std::tuple{font, row, corners};
+    if (auto it = m_tinted.find(key); it != m_tinted.end()) {
+        it->second.last_used = m_frame;
+        return &it->second;
+    }
+    TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
+    if (!ttf) return nullptr;
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (!surface) return nullptr;
+    // The glyphs' coverage stays; their colour is what the gradient quad gives each pixel's
+    // centre: the quad is two triangles split along the diagonal from top-left to bottom-right,
+    // each blending its three corners.
+    const float w = static_cast<float>(surface->w);
+    const float h = static_cast<float>(surface->h);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const float v = (static_cast<float>(y) + 0.5f) / h;
+        for (int x = 0; x < surface->w; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / w;
+            auto channel = [&](int c) {
+                const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
+                const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br
+                                           : (1 - v) * tl + u * br + (v - u) * bl;
+                return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L));
+            };
+            pixels[x] = (pixels[x] & 0xFF000000u) | (channel(0) << 16) | (channel(1) << 8) | channel(2);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    TextRow entry{texture, surface->w, surface->h, m_frame};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return &(m_tinted[std::move(key)] = entry);
+}
+
 void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& rows,
                             double line_separation, const Corners& colors, double alpha) {
     if (m_skipping || alpha <= 0) return;
@@ -408,6 +465,19 @@ void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& 
             corner(left + w, top + h, u1, v1, 1, 1),
             corner(left, top + h, 0, v1, 0, 1),
         };
+        if (alpha >= 1) {
+            std::array<std::uint8_t, 12> tint{};
+            for (int c = 0; c < 4; ++c) {
+                tint[3 * c] = quad[c].color.r;
+                tint[3 * c + 1] = quad[c].color.g;
+                tint[3 * c + 2] = quad[c].color.b;
+            }
+            if (const TextRow* tinted = tinted_row(m_font, rows[i], tint)) {
+                const SDL_FRect place{left, top, w, h};
+                SDL_RenderCopyF(m_screen.renderer(), tinted->texture, nullptr, &place);
+                continue;
+            }
+        }
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(m_screen.renderer(), entry->texture, quad, 4, indices, 6);
     }

@@ -4,6 +4,7 @@
 // every tick is rendered once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
 #include "platform/renderer.h"
+#include "platform/sdl/art_cache.h"
 #include "platform/sdl/font_cache.h"
 
 struct SDL_Texture;
@@ -52,6 +54,8 @@ public:
     // the current font still carries over.
     void set_skipping(bool skipping) { m_skipping = skipping; }
     bool skipping() const { return m_skipping; }
+    // Where rasterised SVG art is kept between runs (by default it is not kept).
+    void set_art_cache(ArtCache cache) { m_art_cache = std::move(cache); }
     // Drops every texture: after the render device was lost, or when the pixel scale changed.
     void reload_textures();
     // How many text rows were rasterised so far (a cached row costs nothing).
@@ -76,6 +80,8 @@ private:
     void trim_art();
     SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
+    const TextRow* tinted_row(const std::string& font, const std::string& row,
+                              const std::array<std::uint8_t, 12>& corners);
     void draw_rows(double x, double y, const std::vector<std::string>& rows,
                    double line_separation, const Corners& colors, double alpha);
 
@@ -90,9 +96,14 @@ private:
     // Rasterised art stays while it fits a budget, the least recently drawn going first, so that
     // memory does not grow with the number of backgrounds and portraits a playthrough shows.
     std::size_t m_art_bytes = 0;
+    ArtCache m_art_cache;
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.
     std::map<std::pair<int, int>, TextRow> m_panels;
+    // Opaque rows with their corner colours baked in (top-left, top-right, bottom-right,
+    // bottom-left, RGB each): a plain copy instead of a gradient quad, which the software
+    // renderer draws slowly.
+    std::map<std::tuple<std::string, std::string, std::array<std::uint8_t, 12>>, TextRow> m_tinted;
     double m_texture_scale = 0;  // the screen scale the cached textures were made at
     std::uint64_t m_frame = 0;
     std::uint64_t m_text_rows_rendered = 0;

@@ -3,15 +3,102 @@
 
 #include <SDL_ttf.h>
 
+#include <array>
+#include <cstring>
+#include <fstream>
+
 namespace summer {
 
 TtfTextMeasure::TtfTextMeasure(const AssetCatalog& assets, const FileSource& files)
-    : m_fonts(assets, files) {}
+    : m_assets(assets), m_files(files), m_fonts(assets, files) {}
 
 namespace {
-// About a hundred bytes an entry: a few hundred KB at most.
-constexpr std::size_t most_cached_widths = 4096;
+// About a hundred bytes an entry: under two MB. The start-up lint needs about half of it.
+constexpr std::size_t most_cached_widths = 16384;
+constexpr std::array<char, 8> widths_magic{'S', 'S', 'W', 'I', 'D', '0', '0', '1'};
+
+std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
 }  // namespace
+
+std::uint64_t TtfTextMeasure::fonts_key() const {
+    std::uint64_t key = 14695981039346656037ull;
+    const SDL_version* ttf = TTF_Linked_Version();
+    key = fnv(key, ttf, sizeof *ttf);
+    int major = 0, minor = 0, patch = 0;
+    TTF_GetFreeTypeVersion(&major, &minor, &patch);
+    const int freetype[3] = {major, minor, patch};
+    key = fnv(key, freetype, sizeof freetype);
+    TTF_GetHarfBuzzVersion(&major, &minor, &patch);
+    const int harfbuzz[3] = {major, minor, patch};
+    key = fnv(key, harfbuzz, sizeof harfbuzz);
+    for (const auto& [name, info] : m_assets.fonts()) {
+        key = fnv(key, name.data(), name.size() + 1);
+        key = fnv(key, &info.size, sizeof info.size);
+        const auto bytes = m_files.read(info.file);
+        const std::uint64_t missing = 0;
+        key = bytes ? fnv(key, bytes->data(), bytes->size()) : fnv(key, &missing, sizeof missing);
+    }
+    return key;
+}
+
+void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return;
+    std::array<char, 8> magic{};
+    std::uint64_t key = 0;
+    std::uint32_t count = 0;
+    in.read(magic.data(), magic.size());
+    in.read(reinterpret_cast<char*>(&key), sizeof key);
+    in.read(reinterpret_cast<char*>(&count), sizeof count);
+    if (!in || magic != widths_magic || count > most_cached_widths || key != fonts_key()) return;
+    std::unordered_map<std::string, double> loaded;
+    loaded.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t length = 0;
+        double width = 0;
+        in.read(reinterpret_cast<char*>(&length), sizeof length);
+        if (!in || length > 1u << 16) return;  // not a file this game wrote: measure afresh
+        std::string text(length, '\0');
+        in.read(text.data(), length);
+        in.read(reinterpret_cast<char*>(&width), sizeof width);
+        if (!in) return;
+        loaded.emplace(std::move(text), width);
+    }
+    m_widths.merge(loaded);
+}
+
+void TtfTextMeasure::save_widths(const std::filesystem::path& file) const {
+    if (!m_measured_new || m_widths.empty()) return;
+    const std::uint64_t key = fonts_key();
+    const auto count = static_cast<std::uint32_t>(m_widths.size());
+    auto part = file;
+    part += ".part";
+    std::error_code io;
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out.write(widths_magic.data(), widths_magic.size());
+        out.write(reinterpret_cast<const char*>(&key), sizeof key);
+        out.write(reinterpret_cast<const char*>(&count), sizeof count);
+        for (const auto& [text, width] : m_widths) {
+            const auto length = static_cast<std::uint32_t>(text.size());
+            out.write(reinterpret_cast<const char*>(&length), sizeof length);
+            out.write(text.data(), length);
+            out.write(reinterpret_cast<const char*>(&width), sizeof width);
+        }
+        if (!out) {
+            out.close();
+            std::filesystem::remove(part, io);
+            return;
+        }
+    }
+    // Renamed over the old file, so that a reader sees the old widths or the new ones.
+    std::filesystem::rename(part, file, io);
+    if (io) std::filesystem::remove(part, io);
+}
 
 double TtfTextMeasure::text_width(const std::string& font, std::string_view text) {
     if (text.empty()) return 0;
@@ -26,6 +113,7 @@ double TtfTextMeasure::text_width(const std::string& font, std::string_view text
     if (TTF_SizeUTF8(f, key.c_str() + font.size() + 1, &w, &h) != 0) return 0;
     if (m_widths.size() >= most_cached_widths) m_widths.clear();
     m_widths.emplace(std::move(key), w);
+    m_measured_new = true;
     return w;
 }
 

@@ -2,6 +2,8 @@
 // window and no SDL video, so the content lint uses it to check that lines fit the dialogue box.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -28,11 +30,23 @@ public:
     // Why a manifest font cannot be used, or nothing if it can.
     std::optional<std::string> check(const std::string& font) { return m_fonts.check(font); }
 
+    // Widths measured by an earlier run with the very same fonts (files, sizes, SDL_ttf), kept in
+    // a file: the start-up lint measures every line of the story, and shaping them all again at
+    // every start would cost more than the rest of the start together. A file that does not fit
+    // the fonts is ignored; saving writes only when something new was measured.
+    void load_widths(const std::filesystem::path& file);
+    void save_widths(const std::filesystem::path& file) const;
+
 private:
+    std::uint64_t fonts_key() const;
+
+    const AssetCatalog& m_assets;
+    const FileSource& m_files;
     FontCache m_fonts;
     // Widths already measured, by font and text: wrapping measures the same rows again and again
     // (the renderer lays out the line on show every tick). Cleared when full, so it stays small.
     std::unordered_map<std::string, double> m_widths;
+    bool m_measured_new = false;
 };
 
 }  // namespace summer

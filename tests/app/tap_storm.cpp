@@ -160,8 +160,7 @@ private:
                 }
             }
         }
-        if (events.count("save") > 0 && !save_parses()) return false;
-        return true;
+        return !events.contains("save") || save_parses();
     }
 
     bool save_parses() {

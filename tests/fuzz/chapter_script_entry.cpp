@@ -15,7 +15,6 @@
 #include "story/chapter_scenes.h"
 #include "story/script_loader.h"
 #include "tests/fuzz/fuzz_entries.h"
-#include "tests/support/temp_folder.h"
 
 namespace summer::fuzz {
 
@@ -50,9 +49,8 @@ void check_faults(const std::vector<ScriptFault>& faults, const char* stage) {
 void play(std::shared_ptr<const ChapterScript> script, int option, double love) {
     // A save folder that does not exist: the end beat's save fails at once instead of waiting for
     // storage, and the game must go on all the same.
-    static const testing::TempFolder folder;
     HeadlessPlatform headless;
-    headless.save_dir = folder.path() / "absent";
+    headless.save_dir = std::filesystem::temp_directory_path() / "summer-fuzz-no-such-folder" / "saves";
     headless.assets = game_assets();
     Engine engine(headless.platform());
     engine.add_persistent([] { return std::make_unique<Store>(); });
@@ -91,7 +89,11 @@ void play(std::shared_ptr<const ChapterScript> script, int option, double love) 
         if (!picked) {
             broken("stuck at frame " + std::to_string(before) + " of a script that passes the lint");
         }
-        if (engine.count("button_choice_a") != 0) broken("a choice button survived the pick");
+        // No button outlives the pick, unless the same tap ran a choice at the next frame.
+        const Beat* now = script->tap_beat(static_cast<int>(store.current_frame));
+        if (engine.count("button_choice_a") != 0 && !(now && now->kind == BeatKind::choice)) {
+            broken("a choice button survived the pick");
+        }
         for (int tick = 0; tick < 10; ++tick) engine.tick();
         // Button first: the same tap may also run the beat of the frame after the pick.
         if (store.current_frame < before || store.current_frame > before + 2) {

@@ -1102,6 +1102,20 @@ def cove_morning(svg):
         b.ellipse(svg, x, y, rng.uniform(4, 10), rng.uniform(3, 6),
                   rng.choice(["#C9BCA6", "#B8AA94", "#D9CDB5", "#A89A86"]), "#9A8C78", 1)
     b.line(svg, "M0,520 C200,500 500,510 800,530", "#FFFFFF", 4, 0.8)
+    # water so clear the stones show through in the shallows
+    rng_s = random.Random(266)
+    for _ in range(26):
+        x, y = rng_s.uniform(180, 560), rng_s.uniform(470, 512)
+        b.ellipse(svg, x, y, rng_s.uniform(5, 12), rng_s.uniform(2, 4), "#2D8F9A", None, 0, 0.25)
+    # a towel, flip-flops and a cooler left on the pebbles, gulls over the water
+    b.path(svg, "M300,560 L420,552 L430,584 L306,592 Z", "#5FC0DB", "#2D7FA6", 2)
+    b.line(svg, "M304,570 L424,562 M306,580 L428,572", "#FFF4DC", 4)
+    for x, y in ((452, 574), (468, 580)):
+        b.ellipse(svg, x, y, 6, 12, "#FFC857", "#C9962E", 1.5)
+        b.line(svg, f"M{x - 4},{y - 4} L{x},{y - 8} L{x + 4},{y - 4}", "#E85A3C", 2)
+    b.rect(svg, 220, 548, 48, 30, "#E85A3C", "#A83A26", 5, 2)
+    b.rect(svg, 220, 544, 48, 10, "#FFF4DC", "#A83A26", 4, 2)
+    sc.birds(svg, [(430, 200, 1.0), (456, 214, 0.8), (610, 236, 0.7)], "#5A8AA0")
     # the floating raft in the middle
     b.shadow(svg, 400, 418, 90, 12, "#2D7FA6", 0.4)
     b.poly(svg, [(330, 390), (470, 390), (486, 412), (314, 412)], "#C99A6B", DARK)
@@ -1259,12 +1273,25 @@ def lighthouse(svg):
     sc.lake(svg, horizon, [(0, "#2E3766"), (1, "#141B33")], 600)
     sc.glints(svg, horizon, 600, "#6B6BA0", 152, count=24, opacity=0.5)
     sc.sun_path(svg, 400, horizon, 560, "#FFC857", 153, 0.4)
-    # dark rocks
-    b.path(svg, "M180,600 C190,520 230,470 290,440 C340,410 460,410 520,440 C580,470 620,530 640,600 Z",
-           "#1E1E33", "#141424")
-    b.path(svg, "M260,470 C300,440 360,430 400,432 C360,450 320,470 300,500 Z", "#2E2E4A", None)
+    # dark rocks of Gull Point: a heap of rounded boulders, each with a moonlit upper-left face
+    for pts, lit in [
+        ("M130,600 C136,560 160,530 200,516 C230,508 262,512 286,530 L300,600 Z", "M150,560 C166,536 190,522 214,518"),
+        ("M500,600 L506,556 C520,524 560,506 600,512 C640,520 664,556 670,600 Z", "M524,546 C540,526 566,516 592,516"),
+        ("M224,600 C232,560 262,530 300,508 C318,480 340,452 364,440 L452,438 C474,446 490,470 500,490 "
+         "C530,500 560,540 572,600 Z", "M262,536 C282,514 300,506 316,488 C330,466 346,450 364,444"),
+    ]:
+        b.path(svg, pts, "#22223A", "#141424", 2)
+        b.path(svg, lit, "none", "#4A4A70", 5, 0.8)
     b.path(svg, "M0,600 L0,520 C40,500 90,510 130,540 C150,560 160,580 164,600 Z", "#181828")
     b.path(svg, "M800,600 L800,500 C760,490 710,510 680,540 C666,560 660,580 658,600 Z", "#181828")
+    b.line(svg, "M16,514 C50,504 90,512 120,532 M790,496 C756,492 720,506 696,526", "#3A3A5A", 4, 0.8)
+    # surf breaking pale round the rocks, and a few stones at the water's edge
+    b.line(svg, "M120,560 q14,-6 28,0 M344,586 q14,-6 28,0 M640,560 q14,-6 28,0 M176,590 q10,-4 20,0 "
+                "M600,590 q10,-4 20,0", "#8E86C0", 3, 0.7)
+    for x, y, r in ((140, 584, 10), (360, 596, 8), (620, 582, 12), (690, 596, 9)):
+        b.ellipse(svg, x, y, r * 1.4, r, "#1E1E33", "#141424", 1.5)
+    # steps cut in the rock up to the lighthouse door
+    b.line(svg, "M392,446 h20 M386,458 h26 M380,470 h30 M376,484 h32", "#3A3A58", 4)
     # the white tower with a red cap
     b.path(svg, "M362,440 L376,236 L424,236 L438,440 Z", "#F4EEF4", "#B8B0C8")
     b.path(svg, "M400,236 L424,236 L438,440 L406,440 Z", "#C9C2D8", None, 0, 0.6)
@@ -1848,6 +1875,10 @@ def auditorium(svg):
         sc.glow(svg, x + 28, 212, 44, "#4EE08A", 0.5)
         b.rect(svg, x, 200, 56, 24, "#1E6A3A", "#0E3A20", 3)
         svg.text("EXIT", x + 28, 218, "#B5FFCA", size=15)
+    # wall sconces on the side walls
+    for x in (30, 770):
+        sc.glow(svg, x, 300, 50, "#FFB347", 0.55)
+        b.path(svg, f"M{x - 10},296 h20 l-4,14 h-12 Z", "#C9962E", "#8A6A10", 1.5)
     # the projector beam with dust in it, from behind
     beam = svg.linear(400, 0, 400, 300, [(0, "#FFFFFF", 0.28), (1, "#FFFFFF", 0.06)])
     b.poly(svg, [(380, 0), (420, 0), (660, 300), (140, 300)], beam)
@@ -1869,7 +1900,13 @@ def auditorium(svg):
             x = x0 + j * w
             b.path(svg, f"M{x + 3},{y} v{-40 * s:.1f} q0,{-10 * s:.1f} {10 * s:.1f},{-10 * s:.1f} h{w - 26 * s:.1f} "
                         f"q{10 * s:.1f},0 {10 * s:.1f},{10 * s:.1f} v{40 * s:.1f} Z", light, shade, 2)
+        # the screen's light catching the top of every seat back
+        b.line(svg, " ".join(f"M{x0 + j * w + 10 * s:.1f},{y - 47 * s:.1f} h{w - 28 * s:.1f}" for j in range(count)),
+               "#E6A0A8", 1.5 + s, 0.45)
         b.rect(svg, 0, y, 800, 60 * s, shade)
+        # armrests between the seats
+        b.line(svg, " ".join(f"M{x0 + j * w + 1.5:.1f},{y - 14 * s:.1f} v{12 * s:.1f}" for j in range(count + 1)),
+               "#2B1420", 5 * s)
     # a spilled popcorn box on a seat in the front row
     x, y = 412, 508
     b.path(svg, f"M{x},{y} L{x + 44},{y - 12} L{x + 50},{y + 20} L{x + 8},{y + 32} Z", "#FFFFFF", "#C9B79A")
@@ -1892,7 +1929,7 @@ def hollow_hill(svg):
     sc.disc(svg, 600, 200, 26, "#FFF4DC", "#FFC857")
     sc.cloud(svg, 200, 150, 0.9, "#FFFFFF", 0.85)
     # the lake stretching away between pine hills
-    hills = sc.ridge(svg, horizon - 10, 20, "#B8C8B0", 41, horizon + 30, waves=4)
+    sc.ridge(svg, horizon - 10, 20, "#B8C8B0", 41, horizon + 30, waves=4)
     sc.lake(svg, horizon, [(0, "#BDEBF5"), (1, "#5FC0DB")], 420)
     sc.sun_path(svg, 600, horizon, 380, "#FFF4DC", 42, 0.6)
     b.path(svg, "M0,230 C80,226 160,250 220,290 C260,320 240,360 200,380 L0,400 Z", "#8FB88A")
@@ -1940,10 +1977,25 @@ def hollow_hill(svg):
     b.path(svg, "M0,480 C200,500 400,530 560,540 C660,546 740,540 800,530 L800,600 L0,600 Z",
            svg.linear(0, 480, 0, 600, [(0, "#9CD68A"), (1, "#7BC67E")]))
     b.path(svg, "M0,450 C80,452 160,470 260,520 L300,600 L0,600 Z", "#7BC67E", "#4E9F5C")
-    b.rect(svg, 96, 340, 16, 140, BARK, "#3A2418")
-    for x, y, r, c in [(104, 320, 56, "#FF9F43"), (70, 350, 40, "#FFB347"), (140, 350, 42, "#E07A45"),
-                       (104, 290, 36, "#FFC857")]:
-        b.circle(svg, x, y, r, c, "#C9702A")
+    # the one tree already turning: a trunk with two boughs, a crown whose blobs share one outline,
+    # cel shade to the lower right, light to the upper left, and a few leaves on the wind
+    b.path(svg, "M96,480 L100,380 C90,360 74,344 60,336 L66,330 C82,338 96,350 104,364 C110,346 124,332 140,326 "
+                "L144,334 C128,342 116,358 112,380 L116,480 Z", BARK, "#3A2418", 2)
+    crown = [(104, 300, 50), (66, 330, 38), (144, 330, 40), (80, 286, 36), (132, 282, 38), (104, 258, 34),
+             (50, 352, 26), (160, 356, 28)]
+    for x, y, r in crown:
+        b.circle(svg, x, y, r + 2.5, "#C9702A")
+    for x, y, r in crown:
+        b.circle(svg, x, y, r, "#FFB347")
+    for x, y, r in [(132, 340, 30), (156, 352, 20), (112, 320, 28), (70, 348, 22)]:
+        b.circle(svg, x, y, r, "#FF9F43")
+    for x, y, r in [(84, 276, 22), (100, 256, 18), (60, 318, 16)]:
+        b.circle(svg, x, y, r, "#FFC857")
+    for x, y, r in [(90, 268, 8), (104, 248, 6)]:
+        b.circle(svg, x, y, r, "#FFE8B0", None, 0, 0.8)
+    for x, y, a in [(190, 380, 30), (214, 420, -20), (176, 440, 60), (236, 396, 10)]:
+        svg.add(f'<ellipse cx="0" cy="0" rx="6" ry="3" fill="#FF9F43" stroke="#C9702A" stroke-width="1" '
+                f'transform="translate({x} {y}) rotate({a})"/>')
     b.line(svg, " ".join(f"M{x},{560 + (x % 5) * 2} l-4,-14 M{x + 6},{562} l4,-12" for x in range(10, 800, 24)),
            "#4E9F5C", 3)
 

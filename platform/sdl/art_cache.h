@@ -1,0 +1,37 @@
+// Rasterised art kept on disk between runs. Rasterising an SVG background costs tens of
+// milliseconds; reading back its pixels costs one. So a start does not rasterise the title's art
+// again, and a background seen in an earlier session shows without a stall. Entries are keyed by
+// the SVG's bytes and the pixel size, checked when read, and the folder keeps to a budget, the
+// least recently used entries going first.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+struct SDL_Surface;
+
+namespace summer {
+
+class ArtCache {
+public:
+    ArtCache() = default;  // keeps nothing
+    explicit ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes = 48u << 20);
+
+    // The picture rasterised earlier from these bytes at this size, or nullptr; the caller frees it.
+    SDL_Surface* find(const std::string& source_bytes, int width, int height) const;
+    // Keeps a picture made from these bytes (at the surface's size). Failing to write is no fault:
+    // the cache is only a shortcut.
+    void keep(const std::string& source_bytes, SDL_Surface* surface) const;
+
+    bool enabled() const { return !m_folder.empty(); }
+
+private:
+    std::filesystem::path entry(const std::string& source_bytes, int width, int height) const;
+    void trim() const;
+
+    std::filesystem::path m_folder;
+    std::uintmax_t m_budget = 0;
+};
+
+}  // namespace summer

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes the replay scripts that play groups of chapters in a row from the save of the chapter
+before, photographing every choice, every response, every branch or gated frame and every change
+of background, so that a reader can look through the story as a player sees it.
+
+Each group has one replay per option rule (A everywhere, B everywhere, C where a choice offers it
+and B otherwise) and one that picks A with every love score raised to 1 in the save, so that the
+gated lines show their second form. Shots are named chNN_fFF_<what>.
+
+    tools/replays/make_chapter_replays.py [--saves DIR]
+
+With --saves, DIR/<replay name>/savegame.ini is also written: the save each replay starts from.
+"""
+
+import argparse
+import pathlib
+import tomllib
+
+HERE = pathlib.Path(__file__).resolve().parent
+CHAPTERS = HERE.parent.parent / "content" / "chapters"
+
+# Chapter 18 is reached by no scene, so no replay can play it.
+GROUPS = [(2, 7), (8, 13), (14, 17)]
+
+# Option rule name -> (letter picked, love score in the save).
+RULES = {
+    "": ("a", 0),
+    "_b": ("b", 0),
+    "_c": ("c", 0),
+    "_love": ("a", 1),
+}
+
+# A tap on the dialogue area, clear of every button, then a short read at a player's pace, so that
+# popups rise and fade as they would for a player instead of piling up on every later shot.
+TAP = "tap 400 590\nwait 45"
+SETTLE = "wait 2"     # lets a beat's staging (background, portrait) draw before a shot
+RESPONSE_WAIT = "wait 12"  # a response beat runs by itself a moment after the pick
+
+
+def load_chapter(number):
+    path = CHAPTERS / f"chapter_{number:02d}.toml"
+    with path.open("rb") as f:
+        return tomllib.load(f)
+
+
+def frames_of(chapter):
+    """Frame number -> the beats written at it."""
+    frames = {}
+    for beat in chapter.get("beat", []):
+        frames.setdefault(beat["frame"], []).append(beat)
+    return frames
+
+
+def holds(beat, key):
+    """Whether the beat, or any entry nested in it, holds the key."""
+    if key in beat:
+        return True
+    return any(isinstance(v, dict) and holds(v, key) for v in beat.values())
+
+
+def pick_for(letter, option_count):
+    if letter == "c" and option_count < 3:
+        return "b"
+    return letter
+
+
+def chapter_commands(number, letter):
+    chapter = load_chapter(number)
+    frames = frames_of(chapter)
+    last = max(frames)
+    out = [f"# Chapter {number}:{chapter['title']}"]
+    out += ["wait 5", f"shot ch{number:02d}_start"]  # the start card is on show; a tap opens frame 0
+    frame = 0
+    while frame <= last:
+        beats = frames[frame]
+        tap_beats = [b for b in beats if b.get("kind", "plain") != "response"]
+        beat = tap_beats[0]
+        kind = beat.get("kind", "plain")
+        name = f"ch{number:02d}_f{frame:02d}"
+        if kind == "end":
+            # The end beat saves and shows the advert; one tap closes it, one more runs the leave beat.
+            out += [TAP, SETTLE, f"shot {name}_end", TAP, SETTLE, f"shot {name}_closing"]
+            frame += 1
+            continue
+        if kind == "leave":
+            out += [TAP, "wait 5"]
+            break
+        out.append(TAP)
+        if kind == "choice":
+            pick = pick_for(letter, len(beat["options"]))
+            out += [SETTLE, f"shot {name}_choice", f"tap button_choice_{pick}"]
+            after = frames[frame + 1]
+            if any(b.get("kind", "plain") != "response" for b in after):
+                # The tap on the option already ran the tap beat of the response frame.
+                out += [SETTLE, f"shot ch{number:02d}_f{frame + 1:02d}_tap_beat_{pick}"]
+            else:
+                out += [RESPONSE_WAIT, f"shot ch{number:02d}_f{frame + 1:02d}_response_{pick}"]
+            frame += 2
+            continue
+        what = []
+        if holds(beat, "by_choice"):
+            what.append("branch")
+        if holds(beat, "by_love"):
+            what.append("gated")
+        if "background" in beat:
+            what.append("bg")
+        if what:
+            out += [SETTLE, f"shot {name}_{'_'.join(what)}"]
+        frame += 1
+    return out
+
+
+def replay_text(first, last, suffix):
+    letter, love = RULES[suffix]
+    head = [
+        f"# Chapters {first} to {last} in a row from the save of chapter {first - 1}, picking option",
+        f"# {letter.upper()} at every choice{' (B where there is no C)' if letter == 'c' else ''}"
+        f"{', every love score 1' if love else ''}. Written by make_chapter_replays.py: do not edit.",
+        "# Needs a save folder whose savegame.ini the generator writes with --saves.",
+        "wait 30",
+        "tap 400 300",   # the title
+        "wait 60",
+        "tap button_continue",
+    ]
+    body = []
+    for number in range(first, last + 1):
+        body += chapter_commands(number, letter)
+    return "\n".join(head + body + ["quit", ""])
+
+
+def save_text(first, suffix):
+    _, love = RULES[suffix]
+    lines = ["[save1]", f"current_chapter={first}", 'player_name="Robin"', "followers=1200"]
+    lines += [f"{who}_love={love}" for who in ("sophia", "chris", "jacob")]
+    return "\n".join(lines + [""])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--saves", type=pathlib.Path, help="also write each replay's save folder here")
+    args = parser.parse_args()
+    for first, last in GROUPS:
+        for suffix in RULES:
+            name = f"chapters_{first:02d}-{last:02d}{suffix}"
+            (HERE / f"{name}.replay").write_text(replay_text(first, last, suffix))
+            if args.saves:
+                folder = args.saves / name
+                folder.mkdir(parents=True, exist_ok=True)
+                (folder / "savegame.ini").write_text(save_text(first, suffix))
+            print(name)
+
+
+if __name__ == "__main__":
+    main()
