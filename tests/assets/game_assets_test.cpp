@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -82,6 +83,49 @@ TEST(GameAssets, every_file_the_manifest_names_is_there) {
     for (const auto& [name, file] : catalog.sounds()) paths.push_back(file);
     for (const auto& [name, font] : catalog.fonts()) paths.push_back(font.file);
     for (const auto& path : paths) EXPECT_TRUE(files.read(path).has_value()) << path;
+}
+
+// The game checks only that an art file is an SVG when it starts (parsing every picture would put
+// all the art on the start path), so every shipped picture is drawn here once, at its size, and
+// must come out with something on it.
+TEST(GameAssets, every_picture_rasterises_to_a_picture_with_something_on_it) {
+    const AssetCatalog catalog = shipped_catalog();
+    struct Picture {
+        std::string file;
+        int width;
+        int height;
+    };
+    std::vector<Picture> pictures;
+    for (const auto& [name, info] : catalog.sprites()) {
+        for (const auto& frame : info.frames) {
+            pictures.push_back({frame, static_cast<int>(info.width), static_cast<int>(info.height)});
+        }
+    }
+    for (const auto& [index, file] : catalog.numbered_backgrounds()) pictures.push_back({file, 800, 600});
+    for (const auto& [name, file] : catalog.named_backgrounds()) pictures.push_back({file, 800, 600});
+    for (const auto& picture : pictures) {
+        const std::string path = std::string(SUMMER_ASSETS_DIR) + "/" + picture.file;
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        ASSERT_NE(rw, nullptr) << path;
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, picture.width, picture.height);
+        SDL_RWclose(rw);
+        ASSERT_NE(surface, nullptr) << path << ": " << IMG_GetError();
+        SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+        ASSERT_NE(pixels, nullptr) << path;
+        std::size_t painted = 0;
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+        for (int y = 0; y < pixels->h; ++y) {
+            for (int x = 0; x < pixels->w; ++x) painted += bytes[y * pixels->pitch + x * 4 + 3] > 0;
+        }
+        const std::size_t area = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h);
+        SDL_FreeSurface(pixels);
+        // A sprite covers a good part of its box; a background covers all of it.
+        EXPECT_GT(painted, area / 10) << path;
+        if (picture.width == 800 && picture.height == 600) {
+            EXPECT_EQ(painted, area) << path;
+        }
+    }
 }
 
 // Decodes a whole file into 16-bit stereo at 44.1 kHz, the format the mixer is opened with.

@@ -339,6 +339,8 @@ const std::vector<std::string>& tracked_fields() {
     return fields;
 }
 
+void PrintTo(const Path& p, std::ostream* os) { *os << path_name(p); }
+
 std::string digits(double value) {
     std::ostringstream out;
     out << static_cast<long long>(value);
@@ -682,6 +684,11 @@ std::string variant_line(const ChapterScript& script, int frame, int code, doubl
     return fields.line.value_or("<no line>");
 }
 
+void PrintTo(const VariantText& v, std::ostream* os) {
+    *os << "chapter " << v.chapter << " frame " << v.frame << " code " << v.code << " love " << v.love << " "
+        << v.relation << " " << (v.text.empty() ? "code " + std::to_string(v.other_code) : v.text);
+}
+
 class VariantTexts : public ::testing::TestWithParam<VariantText> {};
 
 TEST_P(VariantTexts, HoldWhatTheRulesSay) {
@@ -691,11 +698,21 @@ TEST_P(VariantTexts, HoldWhatTheRulesSay) {
     auto script = testing::script_from_text(std::string(std::istreambuf_iterator<char>(in), {}));
     ASSERT_TRUE(script);
     const std::string line = variant_line(*script, v.frame, v.code, v.love);
-    if (v.relation == "same as") EXPECT_EQ(line, variant_line(*script, v.frame, v.other_code, v.other_love));
-    if (v.relation == "differs from") EXPECT_NE(line, variant_line(*script, v.frame, v.other_code, v.other_love));
-    if (v.relation == "contains") EXPECT_NE(line.find(v.text), std::string::npos) << line;
-    if (v.relation == "lacks") EXPECT_EQ(line.find(v.text), std::string::npos) << line;
-    if (v.relation == "is") EXPECT_EQ(line, v.text);
+    if (v.relation == "same as") {
+        EXPECT_EQ(line, variant_line(*script, v.frame, v.other_code, v.other_love));
+    }
+    if (v.relation == "differs from") {
+        EXPECT_NE(line, variant_line(*script, v.frame, v.other_code, v.other_love));
+    }
+    if (v.relation == "contains") {
+        EXPECT_NE(line.find(v.text), std::string::npos) << line;
+    }
+    if (v.relation == "lacks") {
+        EXPECT_EQ(line.find(v.text), std::string::npos) << line;
+    }
+    if (v.relation == "is") {
+        EXPECT_EQ(line, v.text);
+    }
 }
 
 std::vector<VariantText> variant_texts() {

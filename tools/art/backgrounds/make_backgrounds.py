@@ -1315,7 +1315,7 @@ def lighthouse(svg):
 
 @scene(14)
 def cafe(svg):
-    b.wall(svg, 0, 460, "#FFEFD0", "#F7D9A8")
+    b.wall(svg, 0, 476, "#FFEFD0", "#F7D9A8")
     b.spill_glow(svg, 400, 240, 380, 200, "#FFE8B0", 0.5)
     # big windows with warm light (no strong time of day)
     for x in (30, 600):
