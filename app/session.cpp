@@ -214,7 +214,9 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         auto* window = static_cast<WindowScreen*>(screen.get());
         EventPump pump(*window, renderer, audio);
         FrameClock clock;
-        clock.reset(seconds_now());
+        // Started a tick and a half in arrears, so that the first frame is drawn and shown at
+        // once instead of a whole tick after the window opened.
+        clock.reset(seconds_now() - 1.5 * FrameClock::tick_seconds);
         bool replay_over = false;
         // Inputs polled between ticks wait for the next tick.
         while (!engine.ended() && !pump.quit() && !prompt.quit_requested()) {

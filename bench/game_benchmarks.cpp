@@ -62,49 +62,94 @@ void BM_Playthrough(benchmark::State& state) {
 }
 BENCHMARK(BM_Playthrough)->Unit(benchmark::kMillisecond);
 
-// How the playthrough grows: the peak heap in use while each chapter plays, and the longest tick
-// of each chapter (the one that opens its scene), chapter 1 against chapter 17.
-void BM_PlaythroughGrowth(benchmark::State& state) {
-    const auto data = bench_game_data();
-    const auto save_dir = bench_scratch_folder(true);
+// How the playthrough grows: the peak heap in use while each chapter plays (above the heap
+// before the game was assembled) and the longest tick of each chapter (the one that opens its
+// scene), chapter 1 against chapter 17.
+struct Growth {
     std::map<int, std::size_t> peak;   // by chapter
     std::map<int, double> longest_ms;  // by chapter
     std::size_t before = 0;
+};
+
+bool play_and_watch(Engine& engine, Growth& growth, std::string& error) {
+    assemble_game(engine, bench_game_data());
+    engine.start();
+    Playthrough play(engine);
+    while (true) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool going = play.step();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (!going) break;
+        if (!engine.scene().starts_with("myroom_chapter_")) continue;
+        const int chapter = std::stoi(engine.scene().substr(15));
+        growth.peak[chapter] = std::max(growth.peak[chapter], heap_in_use());
+        growth.longest_ms[chapter] = std::max(growth.longest_ms[chapter], ms);
+    }
+    error = play.error();
+    return play.at_stay_tuned();
+}
+
+void report_growth(benchmark::State& state, Growth& growth, double unit, const char* unit_name) {
+    if (growth.peak.empty()) return;
+    auto above = [&](int chapter) {
+        return static_cast<double>(growth.peak[chapter] - std::min(growth.peak[chapter], growth.before)) / unit;
+    };
+    double most = 0;
+    for (const auto& [chapter, bytes] : growth.peak) most = std::max(most, above(chapter));
+    state.counters[std::string("heap_ch01_") + unit_name] = above(1);
+    state.counters[std::string("heap_ch17_") + unit_name] = above(17);
+    state.counters[std::string("heap_max_") + unit_name] = most;
+    state.counters["tick_ch01_ms"] = growth.longest_ms[1];
+    state.counters["tick_ch17_ms"] = growth.longest_ms[17];
+}
+
+void BM_PlaythroughGrowth(benchmark::State& state) {
+    bench_game_data();
+    const auto save_dir = bench_scratch_folder(true);
+    Growth growth;
     for (auto _ : state) {
         auto headless = headless_platform(save_dir);
-        before = heap_in_use();
+        growth.before = heap_in_use();
         Engine engine(headless->platform());
-        assemble_game(engine, data);
-        engine.start();
-        Playthrough play(engine);
-        while (true) {
-            const auto start = std::chrono::steady_clock::now();
-            const bool going = play.step();
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            if (!going) break;
-            if (!engine.scene().starts_with("myroom_chapter_")) continue;
-            const int chapter = std::stoi(engine.scene().substr(15));
-            peak[chapter] = std::max(peak[chapter], heap_in_use());
-            longest_ms[chapter] = std::max(longest_ms[chapter], ms);
-        }
-        if (!play.at_stay_tuned()) {
-            state.SkipWithError(play.error().c_str());
+        std::string error;
+        if (!play_and_watch(engine, growth, error)) {
+            state.SkipWithError(error.c_str());
             break;
         }
     }
-    if (peak.empty()) return;
-    auto kb = [&](int chapter) { return static_cast<double>(peak[chapter] - before) / 1024.0; };
-    state.counters["heap_ch01_kb"] = kb(1);
-    state.counters["heap_ch17_kb"] = kb(17);
-    double most = 0;
-    for (const auto& [chapter, bytes] : peak) most = std::max(most, kb(chapter));
-    state.counters["heap_max_kb"] = most;
-    state.counters["tick_ch01_ms"] = longest_ms[1];
-    state.counters["tick_ch17_ms"] = longest_ms[17];
-    state.SetLabel("heap above the start, longest tick, by chapter");
+    report_growth(state, growth, 1024, "kb");
+    state.SetLabel("headless: heap above the start and longest tick, by chapter");
 }
 BENCHMARK(BM_PlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same road drawn by the game's SDL renderer into memory (software renderer, no art kept
+// on disk): every background, portrait and text row really rasterised, so the heap shows what
+// the art costs as the chapters go by.
+void BM_SoftwarePlaythroughGrowth(benchmark::State& state) {
+    bench_game_data();
+    const auto save_dir = bench_scratch_folder(true);
+    Growth growth;
+    for (auto _ : state) {
+        auto headless = headless_platform(save_dir);
+        growth.before = heap_in_use();
+        TtfTextMeasure measure(bench_catalog(), bench_files());
+        OffscreenScreen screen;
+        SdlRenderer renderer(screen, bench_catalog(), bench_files(), measure);
+        Platform platform = headless->platform();
+        platform.renderer = &renderer;
+        platform.measure = &measure;
+        Engine engine(platform);
+        std::string error;
+        if (!play_and_watch(engine, growth, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    report_growth(state, growth, 1024 * 1024, "mb");
+    state.SetLabel("software renderer: heap above the start and longest tick, by chapter");
+}
+BENCHMARK(BM_SoftwarePlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The lint of every chapter file, with a fresh text measure as at game start.
 void BM_LintAllChapters(benchmark::State& state) {
