@@ -3,7 +3,9 @@
 #include "app/session.h"
 
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <system_error>
 
 #include "app/cli.h"
 #include "app/replay_runner.h"
@@ -120,8 +122,25 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     const std::filesystem::path widths_file = save_dir / "text-widths.bin";
     measure.load_widths(widths_file);
-    std::shared_ptr<const GameData> data;
-    if (hooks.load_data) data = hooks.load_data(files, catalog, measure, faults);
+    // The chapters are read and checked on a worker thread while SDL's video starts on this one:
+    // each is about a third of the start. They share nothing: the worker has the measure and its
+    // fonts to itself, SDL's video does not touch FreeType, and the faults are read after the
+    // join, so nothing opens before they are reported.
+    std::vector<std::string> data_faults;
+    auto load_data = [&] {
+        return hooks.load_data ? hooks.load_data(files, catalog, measure, data_faults) : nullptr;
+    };
+    std::future<std::shared_ptr<const GameData>> loading;
+    try {
+        loading = std::async(std::launch::async, load_data);
+    } catch (const std::system_error&) {
+        // No thread to be had: the data is read below, after the video.
+    }
+    // Declared in the order they must be torn down in reverse: the engine goes first.
+    std::optional<SdlVideo> video;
+    if (!options.offscreen) video.emplace();
+    std::shared_ptr<const GameData> data = loading.valid() ? loading.get() : load_data();
+    faults.insert(faults.end(), data_faults.begin(), data_faults.end());
 
     std::optional<ReplayScript> script;
     if (options.replay) {
@@ -157,8 +176,6 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     }
     SeededRandom random(options.seed);
 
-    // Declared in the order they must be torn down in reverse: the engine goes first.
-    std::optional<SdlVideo> video;
     std::unique_ptr<Screen> screen;
     if (options.offscreen) {
         auto offscreen = std::make_unique<OffscreenScreen>();
@@ -168,7 +185,6 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         }
         screen = std::move(offscreen);
     } else {
-        video.emplace();
         if (!video->ready()) {
             err << program << "cannot start the video: " << video->error() << '\n';
             return exit_failure;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -57,18 +58,33 @@ double median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // summer_bench_launch RUNS BARE FONT -- GAME ARGS...
+    // summer_bench_launch [--fresh DIR] RUNS BARE FONT -- GAME ARGS...
+    // --fresh removes DIR before every run of the game: a first start, with nothing kept from
+    // an earlier run.
+    std::filesystem::path fresh;
+    if (argc > 2 && std::string(argv[1]) == "--fresh") {
+        fresh = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 6 || std::string(argv[4]) != "--") {
-        std::fprintf(stderr, "usage: summer_bench_launch RUNS BARE_PROGRAM FONT -- GAME [ARGS...]\n");
+        std::fprintf(stderr, "usage: summer_bench_launch [--fresh DIR] RUNS BARE_PROGRAM FONT -- GAME [ARGS...]\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const std::vector<std::string> bare{argv[2], argv[3]};
     const std::vector<std::string> game(argv + 5, argv + argc);
+    auto run = [&](const std::vector<std::string>& command) {
+        if (&command == &game && !fresh.empty()) {
+            std::error_code io;
+            std::filesystem::remove_all(fresh, io);
+        }
+        return run_once(command);
+    };
 
     // One warm-up of each, so that both start from a warm file cache.
     for (const auto* command : {&bare, &game}) {
-        const Run warm = run_once(*command);
+        const Run warm = run(*command);
         if (warm.status != 0) {
             std::fprintf(stderr, "summer_bench_launch: %s exited with %d\n", (*command)[0].c_str(), warm.status);
             return 1;
@@ -77,13 +93,13 @@ int main(int argc, char** argv) {
     std::vector<double> bare_ms, bare_mb, game_ms, game_mb;
     for (int i = 0; i < runs; ++i) {
         for (const auto* command : {&bare, &game}) {
-            const Run run = run_once(*command);
-            if (run.status != 0) {
-                std::fprintf(stderr, "summer_bench_launch: %s exited with %d\n", (*command)[0].c_str(), run.status);
+            const Run done = run(*command);
+            if (done.status != 0) {
+                std::fprintf(stderr, "summer_bench_launch: %s exited with %d\n", (*command)[0].c_str(), done.status);
                 return 1;
             }
-            (command == &bare ? bare_ms : game_ms).push_back(run.wall_ms);
-            (command == &bare ? bare_mb : game_mb).push_back(run.peak_mb);
+            (command == &bare ? bare_ms : game_ms).push_back(done.wall_ms);
+            (command == &bare ? bare_mb : game_mb).push_back(done.peak_mb);
         }
     }
     const double bw = median(bare_ms), bm = median(bare_mb), gw = median(game_ms), gm = median(game_mb);

@@ -123,7 +123,7 @@ std::optional<double> IniDocument::number(std::string_view section, std::string_
     return result;
 }
 
-void IniDocument::set_raw(std::string_view section, std::string_view key, std::string encoded) {
+void IniDocument::set_raw(std::string_view section, std::string_view key, std::string_view encoded) {
     std::string raw(key);
     raw += '=';
     raw += encoded;

@@ -33,7 +33,7 @@ private:
         bool header = false;
     };
     const Line* find(std::string_view section, std::string_view key) const;
-    void set_raw(std::string_view section, std::string_view key, std::string encoded);
+    void set_raw(std::string_view section, std::string_view key, std::string_view encoded);
 
     std::vector<Line> m_lines;
 };

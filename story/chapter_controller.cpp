@@ -115,7 +115,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
         case BeatKind::choice: {
             const BeatFields& f = beat.body.fields;
             if (f.speaker) character = *f.speaker;
-            store.choice_a = beat.options.size() > 0 ? beat.options[0] : std::string();
+            store.choice_a = !beat.options.empty() ? beat.options[0] : std::string();
             store.choice_b = beat.options.size() > 1 ? beat.options[1] : std::string();
             if (beat.options.size() > 2) store.choice_c = beat.options[2];
             for (std::size_t i = 0; i < beat.options.size() && i < 3; ++i) {

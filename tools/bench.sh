@@ -43,19 +43,33 @@ for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.05; done
 [[ -s "$scratch/display" ]] || { echo "bench.sh: Xvfb did not start:" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 
 # The same driver settings for both programs: X11 on Xvfb, SDL's software renderer drawing
-# straight into the window's framebuffer (no OpenGL), no audio device.
+# straight into the window's framebuffer (no OpenGL).
 export DISPLAY=":$(head -n1 "$scratch/display")"
-export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
 # The title's first frame is drawn by the first tick and presented; then the replay quits.
 printf 'wait 1\nquit\n' >"$scratch/first_frame.replay"
 font=$(grep -m1 -o 'fonts/[^"]*\.ttf' "$assets/manifest/fonts.toml")
+first_frame() {
+  "$build_dir/bench/summer_bench_launch" "$@" "$runs" "$build_dir/bench/summer_bench_bare" "$assets/$font" -- \
+    "$build_dir/app/summerstory" --assets "$assets" --save-dir "$scratch/save" \
+    --replay "$scratch/first_frame.replay" 2> >(grep -v 'no sound' >&2)
+}
+# Twice: with SDL's dummy audio driver (the game opens the mixer, starts the title music and
+# closes the device at exit, which waits for the audio thread), and with no audio driver (the
+# game plays on silently, as on a machine without a sound device).
 echo
-echo "== first frame (Xvfb, $SDL_VIDEODRIVER, SDL_RENDER_DRIVER=$SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION=0)"
-"$build_dir/bench/summer_bench_launch" "$runs" "$build_dir/bench/summer_bench_bare" "$assets/$font" -- \
-  "$build_dir/app/summerstory" --assets "$assets" --save-dir "$scratch/save" \
-  --replay "$scratch/first_frame.replay"
-
+echo "== first frame (Xvfb, x11, SDL_RENDER_DRIVER=software, SDL_FRAMEBUFFER_ACCELERATION=0, SDL_AUDIODRIVER=dummy)"
+SDL_AUDIODRIVER=dummy first_frame
+echo
+echo "== first frame (the same, no audio driver: SDL_AUDIODRIVER=none)"
+SDL_AUDIODRIVER=none first_frame
+# A first start: the save folder, with the art cache and the measured text widths, goes before
+# every run of the game.
+echo
+echo "== first frame, first start (no audio driver, a fresh save folder every run)"
+SDL_AUDIODRIVER=none first_frame --fresh "$scratch/save"
 echo
 echo "== game benchmarks"
-SDL_VIDEODRIVER=dummy SUMMER_BENCH_ASSETS="$assets" "$build_dir/bench/summer_benchmarks" "$@"
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SUMMER_BENCH_ASSETS="$assets" \
+  "$build_dir/bench/summer_benchmarks" "$@"

@@ -65,9 +65,9 @@ private:
 class RecordingAds : public AdService {
 public:
     void initialise(const std::string& ad_unit_id) override;
-    void preload_interstitial() override { m_calls.push_back("preload"); }
-    void show_interstitial() override { m_calls.push_back("show"); }
-    void remove_banner() override { m_calls.push_back("remove_banner"); }
+    void preload_interstitial() override { m_calls.emplace_back("preload"); }
+    void show_interstitial() override { m_calls.emplace_back("show"); }
+    void remove_banner() override { m_calls.emplace_back("remove_banner"); }
     const std::vector<std::string>& calls() const { return m_calls; }
     void clear() { m_calls.clear(); }
 

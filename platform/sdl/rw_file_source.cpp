@@ -15,6 +15,20 @@ std::optional<std::string> RwFileSource::read(const std::string& relative_path) 
     SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
     if (!rw) return std::nullopt;
     std::string contents;
+    // Read straight into a string of the stream's size when it tells it (a file does), rather
+    // than growing the string a buffer at a time: the start reads every art file once.
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        contents.resize(static_cast<std::size_t>(size));
+        std::size_t got = 0;
+        while (got < contents.size()) {
+            const std::size_t more = SDL_RWread(rw, contents.data() + got, 1, contents.size() - got);
+            if (more == 0) break;
+            got += more;
+        }
+        contents.resize(got);
+    }
+    // Whatever a stream has beyond its stated size (or all of it, if it states none).
     char buffer[16384];
     while (true) {
         std::size_t got = SDL_RWread(rw, buffer, 1, sizeof buffer);

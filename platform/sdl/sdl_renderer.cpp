@@ -33,6 +33,30 @@ constexpr std::uint64_t text_row_lifetime = 180;
 // Art textures kept at once: eight full-screen backgrounds at a pixel scale of 1, more pixels on
 // a denser screen.
 constexpr double art_budget_bytes = 8 * 800 * 600 * 4;
+// Text rows kept at once, of each kind: fifty dialogue rows or so. Rows also go when not drawn
+// for a while, but taps as fast as the ticks would otherwise pile up a row cache of a hundred MB.
+constexpr double text_budget_bytes = 4 << 20;
+
+std::size_t row_bytes(int width, int height) {
+    return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
+}
+
+// Drops the least recently drawn rows until the cache is within the budget; rows drawn in this
+// frame stay, since the frame may still hold them.
+template <class Rows>
+void trim_rows(Rows& rows, std::size_t& bytes, double budget, std::uint64_t frame) {
+    while (static_cast<double>(bytes) > budget) {
+        auto oldest = rows.end();
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            if (it->second.last_used == frame) continue;
+            if (oldest == rows.end() || it->second.last_used < oldest->second.last_used) oldest = it;
+        }
+        if (oldest == rows.end()) return;
+        bytes -= row_bytes(oldest->second.width, oldest->second.height);
+        SDL_DestroyTexture(oldest->second.texture);
+        rows.erase(oldest);
+    }
+}
 
 // True if every pixel of a 32-bit surface is fully opaque.
 bool fully_opaque(SDL_Surface* surface) {
@@ -74,8 +98,10 @@ void SdlRenderer::reload_textures() {
     m_panels.clear();
     for (auto& [key, row] : m_tinted) SDL_DestroyTexture(row.texture);
     m_tinted.clear();
+    m_tinted_bytes = 0;
     for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
     m_text.clear();
+    m_text_bytes = 0;
     m_fonts.clear();
     m_texture_scale = m_screen.scale();
 }
@@ -93,6 +119,7 @@ void SdlRenderer::end_frame() {
     for (auto it = m_text.begin(); it != m_text.end();) {
         if (m_frame - it->second.last_used > text_row_lifetime) {
             SDL_DestroyTexture(it->second.texture);
+            m_text_bytes -= row_bytes(it->second.width, it->second.height);
             it = m_text.erase(it);
         } else {
             ++it;
@@ -109,6 +136,7 @@ void SdlRenderer::end_frame() {
     for (auto it = m_tinted.begin(); it != m_tinted.end();) {
         if (m_frame - it->second.last_used > text_row_lifetime) {
             SDL_DestroyTexture(it->second.texture);
+            m_tinted_bytes -= row_bytes(it->second.width, it->second.height);
             it = m_tinted.erase(it);
         } else {
             ++it;
@@ -139,12 +167,13 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
         return &entry;
     }
     entry.opaque = fully_opaque(surface);
-    if (entry.opaque) {
-        // In the canvas's own format an opaque picture is copied, not blended, every frame.
-        if (SDL_Surface* plain = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0)) {
-            SDL_FreeSurface(surface);
-            surface = plain;
-        }
+    // In the canvas's own format an opaque picture is copied, not blended, every frame; the rest
+    // is blended from ARGB8888, which the software renderer blends fastest (and which the art
+    // cache keeps, so that a picture read back is drawn exactly as a fresh one).
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(
+            surface, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
+        SDL_FreeSurface(surface);
+        surface = converted;
     }
     entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
     entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
@@ -378,6 +407,9 @@ const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++m_text_rows_rendered;
+    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
+    trim_rows(m_text, m_text_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
+    m_text_bytes += row_bytes(entry.width, entry.height);
     return &(m_text[key] = entry);
 }
 
@@ -420,6 +452,9 @@ const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, con
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
+    trim_rows(m_tinted, m_tinted_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
+    m_tinted_bytes += row_bytes(entry.width, entry.height);
     return &(m_tinted[std::move(key)] = entry);
 }
 

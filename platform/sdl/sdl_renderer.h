@@ -96,6 +96,8 @@ private:
     // Rasterised art stays while it fits a budget, the least recently drawn going first, so that
     // memory does not grow with the number of backgrounds and portraits a playthrough shows.
     std::size_t m_art_bytes = 0;
+    std::size_t m_text_bytes = 0;    // of m_text
+    std::size_t m_tinted_bytes = 0;  // of m_tinted
     ArtCache m_art_cache;
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace summer {
 
@@ -17,9 +18,16 @@ namespace {
 constexpr std::size_t most_cached_widths = 16384;
 constexpr std::array<char, 8> widths_magic{'S', 'S', 'W', 'I', 'D', '0', '0', '1'};
 
+// FNV-1a, eight bytes a step (the fonts are hundreds of KB).
 std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
 }  // namespace
@@ -48,27 +56,38 @@ std::uint64_t TtfTextMeasure::fonts_key() const {
 void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return;
+    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 0;
+    // Reads the next value; false once the file is short of it.
+    auto take = [&](void* into, std::size_t size) {
+        if (all.size() - at < size) return false;
+        std::memcpy(into, all.data() + at, size);
+        at += size;
+        return true;
+    };
     std::array<char, 8> magic{};
     std::uint64_t key = 0;
     std::uint32_t count = 0;
-    in.read(magic.data(), magic.size());
-    in.read(reinterpret_cast<char*>(&key), sizeof key);
-    in.read(reinterpret_cast<char*>(&count), sizeof count);
-    if (!in || magic != widths_magic || count > most_cached_widths || key != fonts_key()) return;
+    if (!take(magic.data(), magic.size()) || !take(&key, sizeof key) || !take(&count, sizeof count) ||
+        magic != widths_magic || count > most_cached_widths || key != fonts_key()) {
+        return;
+    }
     std::unordered_map<std::string, double> loaded;
     loaded.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t length = 0;
         double width = 0;
-        in.read(reinterpret_cast<char*>(&length), sizeof length);
-        if (!in || length > 1u << 16) return;  // not a file this game wrote: measure afresh
-        std::string text(length, '\0');
-        in.read(text.data(), length);
-        in.read(reinterpret_cast<char*>(&width), sizeof width);
-        if (!in) return;
+        if (!take(&length, sizeof length) || all.size() - at < length) return;  // not a whole file
+        std::string text = all.substr(at, length);
+        at += length;
+        if (!take(&width, sizeof width)) return;
         loaded.emplace(std::move(text), width);
     }
-    m_widths.merge(loaded);
+    if (m_widths.empty()) {
+        m_widths.swap(loaded);
+    } else {
+        m_widths.merge(loaded);
+    }
 }
 
 void TtfTextMeasure::save_widths(const std::filesystem::path& file) const {

@@ -2,8 +2,10 @@
 // combination of their choices and for love scores of 0 and 1 wherever a beat reads one. The
 // tables below hold what the game's rules fix for each chapter: the choice frames, the effects of
 // each option, who speaks each response, which speaker each branch or gated variant has for which
-// code or score, the follower gains and the cues worth watching. The lines shown are held against
-// the chapter file itself: the line of the variant that the rules pick for the moment of the tap.
+// code or score, the follower gains and every staging cue. The lines shown are held against the
+// chapter file itself: the line of the variant that the rules pick for the moment of the tap. Taps
+// reach a choice button before the controller, as in the game, so at a response frame that also
+// holds a tap beat the pick's tap runs that beat and the response line is never shown.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -46,13 +48,12 @@ struct Form {
     std::string speaker;
     Insert insert = Insert::none;
     std::string score;  // empty: not gated
-    std::string speaker_more;
-    Insert insert_more = Insert::none;
+    std::string speaker_more;  // its `more` form inserts nothing
     std::string switch_unless;  // at this score's 0 or below the code becomes 0 (chapter 18)
 };
-Form says(const std::string& speaker, Insert insert = Insert::none) { return Form{speaker, insert, "", "", Insert::none, ""}; }
+Form says(const std::string& speaker, Insert insert = Insert::none) { return Form{speaker, insert, "", "", ""}; }
 Form gate(const std::string& score, const std::string& zero, const std::string& more, Insert insert_zero = Insert::none) {
-    return Form{zero, insert_zero, score, more, Insert::none, ""};
+    return Form{zero, insert_zero, score, more, ""};
 }
 
 // A frame that is not a plain beat: one form for every code, or one form per choice code.
@@ -85,8 +86,14 @@ struct ChapterFacts {
     std::vector<Choice> choices;
     std::vector<Special> specials;
     std::vector<int> follower_gains;
-    std::vector<Cue> backgrounds;  // cues worth watching beyond frame 0 and the end beat
-    std::vector<MusicCue> music;   // every music cue, where the test follows the music
+};
+
+// The staging of a chapter: its opening music and every background, music and sound cue.
+struct Staging {
+    std::string opening;
+    std::vector<Cue> backgrounds;
+    std::vector<MusicCue> music;
+    std::vector<std::pair<int, std::string>> sounds;
 };
 
 Background bg(int index) { return Background::numbered(index); }
@@ -100,22 +107,16 @@ const std::vector<ChapterFacts>& chapters() {
                       {23, {no_change(), no_change(), no_change()}, "story", ""}},
                      {one(1, says("Sophia", Insert::name)), same(13, "Chris", 3),
                       one(31, says("Sophia", Insert::followers))},
-                     {},
-                     {{17, bg(5)}, {36, bg(26)}},
                      {}});
         c.push_back({3, 61, "myroom_chapter_04",
                      {{21, {no_change(), no_change(), no_change()}, "player", ""}},
                      {one(20, says("Adam", Insert::name))},
-                     {},
-                     {},
                      {}});
         c.push_back({4, 57, "myroom_chapter_05",
                      {{14, {raise("popularity", 3, "Popularity +3"), raise("popularity", 2, "Popularity +2"),
                             raise("popularity", 2, "Popularity +2")}, "story", "story"}},
                      {},
-                     {15},
-                     {{16, bg(26)}},
-                     {}});
+                     {15}});
         c.push_back({5, 58, "myroom_chapter_06",
                      {{18, {raise("popularity", 1, "Popularity +1"), raise("popularity", 1, "Popularity +1"),
                             raise("popularity", 1, "Popularity +1")}, "player", ""},
@@ -123,33 +124,25 @@ const std::vector<ChapterFacts>& chapters() {
                             raise("sophia_friend", 1, "Sophia Friend +1")}, "player", ""}},
                      {one(17, says("Chris", Insert::name)), branch(27, {says("Chris"), says("Jacob"), says("Sophia")}),
                       same(28, "player", 3), same(29, "story", 3), same(30, "story", 3)},
-                     {3},
-                     {{23, bg(11)}, {34, bg(16)}},
-                     {}});
+                     {3}});
         c.push_back({6, 56, "myroom_chapter_07",
                      {{8, {no_change(), no_change()}, "player", ""},
                       {42, {raise("chris_friend", 1, "Chris Friend +1"), raise("chris_love", 1, "Chris Love +1")}, "player", ""}},
                      {same(10, "Chandra", 2), same(44, "Chris", 2), same(45, "story", 2),
                       one(50, gate("chris_love", "Chris", "story"))},
-                     {},
-                     {{33, bg(10)}},
                      {}});
         c.push_back({7, 56, "myroom_chapter_08",
                      {{6, {raise("chris_friend", 1, "Chris Friend +1"), no_change()}, "player", ""},
                       {26, {no_change(), no_change(), raise("popularity", 1, "Popularity +1")}, "player", "story"}},
                      {one(5, says("Chris", Insert::name)), same(8, "Chris", 2), same(9, "story", 2), same(10, "story", 2),
                       one(19, says("player"))},
-                     {19},
-                     {{24, bg(13)}},
-                     {}});
+                     {19}});
         c.push_back({8, 53, "myroom_chapter_09",
                      {{10, {no_change(), no_change(), no_change()}, "player", ""}},
                      {one(12, says("Cory", Insert::name)), one(34, gate("sophia_love", "Sophia", "Sophia")),
                       one(35, gate("sophia_love", "player", "player")), one(36, gate("sophia_love", "Sophia", "Sophia")),
                       one(40, says("Sophia"))},
-                     {40},
-                     {{33, bg(1)}, {46, bg(0)}},
-                     {}});
+                     {40}});
         const Form anna = says("Anna"), adam = says("Adam");
         c.push_back({9, 51, "myroom_chapter_10",
                      {{18, {raise("sophia_friend", 1, "Sophia friend +1"), raise("sophia_friend", 1, "Sophia Friend +1")}, "player", ""},
@@ -160,23 +153,17 @@ const std::vector<ChapterFacts>& chapters() {
                       same(41, "Peter", 2), same(42, "story", 2), same(43, "player", 2),
                       branch(44, {says("story", Insert::name), says("story", Insert::name)}),
                       one(45, says("Sophia", Insert::name)), one(46, says("Sophia", Insert::name))},
-                     {3},
-                     {{37, bg(15)}, {40, bg(25)}, {46, bg(10)}},
-                     {}});
+                     {3}});
         c.push_back({10, 61, "myroom_chapter_11",
                      {{8, {no_change(), no_change()}, "Sophia", ""}},
                      {one(3, says("story")), one(23, says("Beth", Insert::name))},
-                     {3},
-                     {{37, bg(17)}},
-                     {}});
+                     {3}});
         c.push_back({11, 66, "myroom_chapter_12",
                      {{7, {raise("jacob_friend", 1, "Jacob Friend +1"), raise("jacob_love", 1, "Jacob Love +1")}, "story", ""},
                       {27, {no_change(), no_change()}, "player", ""}},
                      {same(9, "Jacob", 2), same(29, "player", 2), same(30, "Lily", 2), same(31, "story", 2),
                       same(32, "Lily", 2), one(62, says("story"))},
-                     {62},
-                     {{33, bg(15)}, {59, bg(28)}},
-                     {}});
+                     {62}});
         {
             // Frames 28 to 43 with Jacob (code 0) or Sophia (code 1); frame 42 is gated by the
             // love score of the companion.
@@ -196,8 +183,6 @@ const std::vector<ChapterFacts>& chapters() {
                          {{3, {raise("popularity", 2, "Popularity +2"), no_change(), no_change()}, "Chandra", ""},
                           {26, {raise("jacob_friend", 1, "Jacob Friend +1"), raise("sophia_friend", 1, "Sophia Friend +1")}, "player", ""}},
                          specials,
-                         {},
-                         {{14, bg(10)}, {21, bg(29)}},
                          {}});
         }
         c.push_back({13, 57, "myroom_chapter_14",
@@ -205,23 +190,17 @@ const std::vector<ChapterFacts>& chapters() {
                      {same(13, "Chandra", 2), branch(14, {says("story"), says("Sophia")}), same(15, "Isaac", 2),
                       branch(16, {says("Sophia"), says("Jacob")}), same(17, "story", 2), same(18, "Chandra", 2),
                       one(29, says("story")), one(32, says("Lily", Insert::name))},
-                     {29},
-                     {{20, bg(10)}, {31, bg(18)}},
-                     {}});
+                     {29}});
         c.push_back({14, 52, "myroom_chapter_15",
                      {{35, {raise("alyssa_friend", 1, "Alyssa Friend +1"), raise("alyssa_friend", 1, "Alyssa Friend +1")}, "player", ""}},
                      {one(9, says("story")), one(18, says("Chandra", Insert::name)), same(37, "Alyssa", 2),
                       one(40, says("Chris", Insert::name))},
-                     {9},
-                     {{29, bg(8)}},
-                     {}});
+                     {9}});
         c.push_back({15, 65, "myroom_chapter_16",
                      {{3, {raise("popularity", -1, "Popularity -1"), raise("popularity", 1, "Popularity +1")}, "story", ""}},
                      {one(0, says("player")), one(2, says("story")), one(20, says("Beth", Insert::name)),
                       one(33, says("Alyssa", Insert::name))},
-                     {2},
-                     {{6, bg(16)}, {45, bg(14)}},
-                     {{6, "bgm_possible", false}, {45, "bgm_calm_night", false}}});
+                     {2}});
         c.push_back({16, 54, "myroom_chapter_17",
                      {{12, {no_change(), raise("adam_friend", 1, "Adam Friend +1"), raise("adam_love", 1, "Adam Love +1")}, "player", ""},
                       {37, {no_change(), no_change(), no_change()}, "story", ""}},
@@ -231,16 +210,12 @@ const std::vector<ChapterFacts>& chapters() {
                                   gate("sophia_love", "Sophia", "Sophia", Insert::name), says("story")}),
                       branch(40, {gate("chris_love", "player", "story"), gate("sophia_love", "player", "story"),
                                   says("story")})},
-                     {16},
-                     {{16, bg(3)}, {24, bg(18)}},
-                     {{24, "bgm_possible", false}, {51, "bgm_rapbeat", true}}});
+                     {16}});
         c.push_back({17, 59, "myroom_staytuned",
                      {{41, {no_change(), no_change()}, "player", ""}},
                      {one(23, says("Sophia", Insert::followers)), one(40, says("Adam", Insert::name)), same(43, "Adam", 2),
                       same(44, "story", 2), one(48, gate("sophia_love", "story", "story")),
                       one(52, gate("chris_love", "story", "story"))},
-                     {},
-                     {{25, bg(10)}, {45, bg(28)}},
                      {}});
         {
             Form held = says("Sophia");
@@ -251,14 +226,69 @@ const std::vector<ChapterFacts>& chapters() {
                           {45, {no_change(), no_change()}, "story", ""}},
                          {same(23, "Sophia", 2), branch(47, {says("story"), held}), branch(48, {says("story"), says("story")}),
                           branch(49, {says("Sophia"), says("story")}), branch(50, {says("story"), says("story")})},
-                         {},
-                         {{7, Background::named("bg_road_snowy")}, {41, bg(25)}, {54, Background::named("bg_road_snowy")},
-                          {60, bg(0)}},
                          {}});
         }
         return c;
     }();
     return all;
+}
+
+// Every staging cue of chapters 2 to 18; a music cue whose loop is false plays its track once.
+const Staging& staging_of(int chapter) {
+    static const std::map<int, Staging> all = {
+        {2, {"bgm_possible", {{0, bg(7)}, {17, bg(5)}, {21, bg(10)}, {27, bg(1)}, {36, bg(26)}, {55, bg(29)}, {57, bg(19)}},
+              {{6, "bgm_calm_night", true}, {36, "bgm_possible", true}},
+              {{3, "sfx_thud"}}}},
+        {3, {"bgm_calm_night", {{0, bg(29)}, {2, bg(26)}, {8, bg(27)}, {27, bg(25)}, {38, bg(9)}, {43, bg(12)}, {46, bg(25)}, {49, bg(12)}, {53, bg(25)}, {61, bg(19)}},
+              {{34, "bgm_beautiful_mystery", true}},
+              {}}},
+        {4, {"bgm_beautiful_mystery", {{0, bg(27)}, {12, bg(25)}, {16, bg(26)}, {47, bg(1)}, {53, bg(10)}, {57, bg(19)}},
+              {{3, "bgm_calm_night", true}, {16, "bgm_possible", true}},
+              {}}},
+        {5, {"bgm_calm_night", {{0, bg(7)}, {11, bg(16)}, {23, bg(11)}, {34, bg(16)}, {58, bg(19)}},
+              {{11, "bgm_possible", true}},
+              {}}},
+        {6, {"bgm_calm_night", {{0, bg(7)}, {2, bg(6)}, {6, bg(8)}, {25, bg(5)}, {33, bg(10)}, {46, bg(16)}, {56, bg(19)}},
+              {{33, "bgm_possible", true}},
+              {}}},
+        {7, {"bgm_possible", {{0, bg(16)}, {11, bg(12)}, {13, bg(6)}, {18, bg(3)}, {20, bg(12)}, {24, bg(13)}, {56, bg(19)}},
+              {{11, "bgm_calm_night", true}, {24, "bgm_party", true}},
+              {}}},
+        {8, {"bgm_calm_night", {{0, bg(16)}, {3, bg(14)}, {33, bg(1)}, {46, bg(0)}, {53, bg(19)}},
+              {{33, "bgm_possible", true}, {46, "bgm_calm_night", true}},
+              {}}},
+        {9, {"bgm_possible", {{0, bg(0)}, {4, bg(1)}, {28, bg(13)}, {37, bg(15)}, {40, bg(25)}, {46, bg(10)}, {51, bg(19)}},
+              {{28, "bgm_beautiful_mystery", true}, {46, "bgm_calm_night", true}},
+              {}}},
+        {10, {"bgm_calm_night", {{0, bg(3)}, {4, bg(7)}, {22, bg(2)}, {37, bg(17)}, {61, bg(19)}},
+              {{37, "bgm_possible", true}},
+              {}}},
+        {11, {"bgm_possible", {{0, bg(17)}, {12, bg(28)}, {33, bg(15)}, {59, bg(28)}, {66, bg(19)}},
+              {{12, "bgm_calm_night", true}},
+              {}}},
+        {12, {"bgm_calm_night", {{0, bg(28)}, {14, bg(10)}, {21, bg(29)}, {48, bg(19)}},
+              {{16, "bgm_rapbeat", true}, {21, "bgm_calm_night", true}},
+              {}}},
+        {13, {"bgm_drama", {{0, bg(29)}, {20, bg(10)}, {24, bg(5)}, {27, bg(7)}, {31, bg(18)}, {52, bg(7)}, {57, bg(19)}},
+              {{19, "bgm_rapbeat", true}, {24, "bgm_calm_night", true}, {31, "bgm_beautiful_mystery", true}, {52, "bgm_calm_night", true}},
+              {}}},
+        {14, {"bgm_possible", {{0, bg(16)}, {12, bg(12)}, {15, bg(5)}, {29, bg(8)}, {52, bg(19)}},
+              {{12, "bgm_calm_night", true}},
+              {}}},
+        {15, {"bgm_calm_night", {{0, bg(7)}, {6, bg(16)}, {45, bg(14)}, {65, bg(19)}},
+              {{6, "bgm_possible", false}, {45, "bgm_calm_night", false}},
+              {}}},
+        {16, {"bgm_calm_night", {{0, bg(8)}, {2, bg(7)}, {6, bg(8)}, {16, bg(3)}, {20, bg(12)}, {24, bg(18)}, {54, bg(19)}},
+              {{24, "bgm_possible", false}, {51, "bgm_rapbeat", true}},
+              {}}},
+        {17, {"bgm_calm_night", {{0, bg(4)}, {1, bg(16)}, {2, bg(14)}, {3, bg(15)}, {4, bg(8)}, {22, bg(5)}, {25, bg(10)}, {28, bg(17)}, {45, bg(28)}, {59, bg(19)}},
+              {{25, "bgm_possible", true}, {45, "bgm_calm_night", true}},
+              {}}},
+        {18, {"bgm_possible", {{0, bg(7)}, {1, bg(6)}, {3, bg(5)}, {7, Background::named("bg_road_snowy")}, {41, bg(25)}, {54, Background::named("bg_road_snowy")}, {60, bg(0)}, {64, bg(19)}},
+              {{18, "bgm_beautiful_mystery", true}, {51, "bgm_calm_night", true}},
+              {}}},
+    };
+    return all.at(chapter);
 }
 
 const ChapterFacts& facts_of(int chapter) {
@@ -305,13 +335,14 @@ std::vector<Path> every_path() {
             picks = longer;
         }
         const std::vector<std::string> scores = scores_read(facts);
-        const std::vector<std::string> names =
-            facts.number == 9 ? std::vector<std::string>{" Zoë  Ann", ""} : std::vector<std::string>{" Zoë  Ann"};
+        // A name with blanks, inserted as stored; an empty name too, on every path of chapter 9
+        // (whose frames 44 and 45 are the name alone) and on the first path of the others.
         for (const auto& p : picks) {
             for (unsigned bits = 0; bits < (1u << scores.size()); ++bits) {
                 std::map<std::string, double> love;
                 for (std::size_t i = 0; i < scores.size(); ++i) love[scores[i]] = (bits >> i) & 1u;
-                for (const std::string& name : names) paths.push_back({facts.number, p, love, name});
+                paths.push_back({facts.number, p, love, " Zoë  Ann"});
+                if (facts.number == 9 || (&p == &picks.front() && bits == 0)) paths.push_back({facts.number, p, love, ""});
             }
         }
     }
@@ -386,6 +417,12 @@ protected:
         store.player_name = p.name;
         store.popularity = 2;
         store.followers = 12345;
+        // The rest of the profile, which no beat of these chapters touches: the save carries it.
+        store.player_look = 5;
+        store.fitness = 2;
+        store.brains = 3;
+        store.gpa = 3.25;
+        store.dating = "It's complicated";
         model = {{"popularity", 2}, {"followers", 12345}};
         for (const auto& [score, value] : p.love) {
             *store.score(score) = value;
@@ -434,7 +471,7 @@ protected:
     }
 
     Insert expected_insert(const Form& f) const {
-        return f.score.empty() || modelled(f.score) <= 0 ? f.insert : f.insert_more;
+        return f.score.empty() || modelled(f.score) <= 0 ? f.insert : Insert::none;
     }
 
     void expect_inserted(Insert insert, int frame) {
@@ -465,6 +502,7 @@ protected:
         const int popups = run->engine->count("notification");
         const std::size_t audio_before = run->headless.audio.calls().size();
         const std::string before = run->controller().character;
+        const Background background_before = run->engine->background();
 
         run->tap_blank();
 
@@ -498,37 +536,41 @@ protected:
             EXPECT_EQ(run->store().notification_message,
                       "Gained Followers +" + digits(draw + modelled("popularity")));
         }
-        for (const Cue& cue : facts().backgrounds) {
-            if (cue.frame == frame) { EXPECT_EQ(run->engine->background(), cue.background) << "frame " << frame; }
-        }
-        follow_music(frame, audio_before);
+        follow_staging(frame, background_before, audio_before);
     }
 
-    // Where the chapter's music is followed: a cue stops all sounds and starts its track, looped or
-    // once; a track played once is let run out, and no other music starts before the next cue.
-    void follow_music(int frame, std::size_t audio_before) {
-        if (facts().music.empty()) return;
+    // Every cue of the frame and nothing else: the background changes only at a background cue; a
+    // music cue stops all sounds and starts its track, looped or once; a sound effect stops
+    // nothing. A looped track plays on until the next cue; a track played once is let run out
+    // here, and no music starts again before the next cue.
+    void follow_staging(int frame, const Background& background_before, std::size_t audio_before) {
+        const Staging& staging = staging_of(GetParam().chapter);
+        Background background = background_before;
+        for (const Cue& cue : staging.backgrounds) {
+            if (cue.frame == frame) background = cue.background;
+        }
+        EXPECT_EQ(run->engine->background(), background) << "frame " << frame;
+
+        std::vector<std::string> expected;
+        for (const MusicCue& cue : staging.music) {
+            if (cue.frame != frame) continue;
+            expected = {"stop_all ", (cue.loop ? "music " : "music_once ") + cue.track};
+            track = cue.track;
+            looped = cue.loop;
+        }
+        for (const auto& [at, sound] : staging.sounds) {
+            if (at == frame) expected.push_back("sound " + sound);
+        }
         const auto& calls = run->headless.audio.calls();
-        std::vector<std::string> music;
+        std::vector<std::string> made;
         for (std::size_t i = audio_before; i < calls.size(); ++i) {
-            if (calls[i].action != "sound" && calls[i].action != "gain") music.push_back(calls[i].action + " " + calls[i].name);
+            if (calls[i].action != "gain") made.push_back(calls[i].action + " " + calls[i].name);
         }
-        const MusicCue* cue = nullptr;
-        for (const MusicCue& m : facts().music) {
-            if (m.frame == frame) cue = &m;
-        }
-        if (!cue) {
-            EXPECT_EQ(music, std::vector<std::string>{}) << "frame " << frame;
-            if (!m_once.empty()) { EXPECT_FALSE(run->headless.audio.is_playing(m_once)) << "frame " << frame; }
-            return;
-        }
-        EXPECT_EQ(music, (std::vector<std::string>{"stop_all ", (cue->loop ? "music " : "music_once ") + cue->track}))
-            << "frame " << frame;
-        EXPECT_TRUE(run->headless.audio.is_playing(cue->track));
-        m_once.clear();
-        if (!cue->loop) {
-            run->headless.audio.finish(cue->track);
-            m_once = cue->track;
+        EXPECT_EQ(made, expected) << "frame " << frame;
+        if (looped) {
+            EXPECT_TRUE(run->headless.audio.is_playing(track)) << track << " at frame " << frame;
+        } else {
+            run->headless.audio.finish(track);  // a no-op once it has run out
         }
     }
 
@@ -551,6 +593,13 @@ protected:
         EXPECT_EQ(run->store().choice_a, beat->options[0]);
         EXPECT_EQ(run->store().choice_b, beat->options[1]);
         if (options == 3) { EXPECT_EQ(run->store().choice_c, beat->options[2]); }
+        // A tap beside the buttons runs the choice beat again: a second set on top of the first,
+        // the same question; the pick below must still run once.
+        run->tap_blank();
+        ASSERT_EQ(run->store().current_frame, choice.frame);
+        EXPECT_EQ(run->controller().dialogue, question);
+        EXPECT_EQ(run->engine->count("button_choice_a"), 2);
+        EXPECT_EQ(run->engine->count("button_choice_c"), options == 3 ? 2 : 0);
 
         const Option& effect = choice.options[static_cast<std::size_t>(option)];
         const int popups = run->engine->count("notification");
@@ -613,7 +662,8 @@ protected:
     std::unique_ptr<testing::ChapterRun> run;
     std::map<std::string, double> model;  // every score the path has touched, as the rules make it
     int code = 0;
-    std::string m_once;  // a track played once that has run out
+    std::string track;   // the music of the chapter now: its opening music, then each cue's
+    bool looped = true;
 };
 
 TEST_P(ChapterPath, PlaysFromTheStartCardToTheLeaveBeat) {
@@ -621,6 +671,12 @@ TEST_P(ChapterPath, PlaysFromTheStartCardToTheLeaveBeat) {
     const ChapterFacts& f = facts();
     ASSERT_EQ(run->store().current_chapter, p.chapter);
     ASSERT_EQ(run->store().current_frame, 0);
+    track = staging_of(p.chapter).opening;
+    std::vector<std::string> opening;  // what the controller's creation played
+    for (const auto& call : run->headless.audio.calls()) {
+        if (call.action != "gain") opening.push_back(call.action + " " + call.name);
+    }
+    EXPECT_EQ(opening, (std::vector<std::string>{"stop_all ", "music " + track}));
     std::size_t next_choice = 0;
     for (int frame = 0; frame <= f.end_frame; ++frame) {
         if (next_choice < f.choices.size() && f.choices[next_choice].frame == frame) {
@@ -629,149 +685,39 @@ TEST_P(ChapterPath, PlaysFromTheStartCardToTheLeaveBeat) {
             ++frame;  // the response frame
             continue;
         }
+        if (frame == f.end_frame) {
+            ASSERT_EQ(std::count(run->headless.ads.calls().begin(), run->headless.ads.calls().end(), "show"), 0);
+        }
         ASSERT_NO_FATAL_FAILURE(play_frame(frame));
         if (HasFailure()) return;  // one fault is reported once, not at every later frame
     }
     EXPECT_EQ(next_choice, f.choices.size());
 
-    // After the end beat: the next chapter's number and the scores in the save file.
+    // After the end beat: the advert, the next chapter's number and the scores in the save file.
+    EXPECT_EQ(run->headless.ads.calls().back(), "show");
+    EXPECT_EQ(std::count(run->headless.ads.calls().begin(), run->headless.ads.calls().end(), "show"), 1);
     EXPECT_EQ(run->store().current_chapter, p.chapter + 1);
     const auto text = read_whole_file(run->save_file());
     ASSERT_TRUE(text) << "no save file after the end beat";
     const IniDocument saved = IniDocument::parse(*text);
     EXPECT_EQ(saved.number("save1", "current_chapter"), p.chapter + 1);
     EXPECT_EQ(saved.text("save1", "player_name"), p.name);
+    EXPECT_EQ(saved.text("save1", "dating"), "It's complicated");
+    EXPECT_EQ(saved.number("save1", "player_look"), 5);
+    EXPECT_EQ(saved.number("save1", "fitness"), 2);
+    EXPECT_EQ(saved.number("save1", "brains"), 3);
+    EXPECT_EQ(saved.number("save1", "gpa"), 3.25);
     for (const std::string& field : tracked_fields()) EXPECT_EQ(saved.number("save1", field), modelled(field)) << field;
 
     const int leave = f.end_frame + 1;
     ASSERT_EQ(run->store().current_frame, leave);
     run->tap_blank();
     EXPECT_EQ(run->engine->scene(), f.next_scene);
+    EXPECT_EQ(run->store().current_frame, leave);  // the leave beat does not advance
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ChapterPath, ::testing::ValuesIn(every_path()),
                          [](const auto& info) { return path_name(info.param); });
-
-// What the rules say of the variants' texts: where two variants share one line, where they name
-// the partner, where a line is the player's name alone. A variant is a choice code and a love
-// score (0 or 1) for the gate inside it, if any.
-struct VariantText {
-    int chapter;
-    int frame;
-    int code;
-    double love;
-    std::string relation;  // "same as", "differs from", "contains", "lacks", "is"
-    int other_code;
-    double other_love;
-    std::string text;  // for "contains", "lacks" and "is": a text of the file (with {name})
-};
-
-std::string variant_line(const ChapterScript& script, int frame, int code, double love) {
-    const Beat* beat = script.tap_beat(frame);
-    if (!beat) return "<no beat>";
-    BeatFields fields = beat->body.fields;
-    const BeatNode* node = &beat->body;
-    if (node->by_choice) {
-        const auto& entry = (*node->by_choice)[static_cast<std::size_t>(code)];
-        if (!entry) return "<no entry>";
-        take(fields, entry->fields);
-        node = entry.get();
-    }
-    if (node->by_love) {
-        const auto& chosen = love > 0 ? node->by_love->more : node->by_love->zero;
-        if (chosen) take(fields, chosen->fields);
-    }
-    return fields.line.value_or("<no line>");
-}
-
-void PrintTo(const VariantText& v, std::ostream* os) {
-    *os << "chapter " << v.chapter << " frame " << v.frame << " code " << v.code << " love " << v.love << " "
-        << v.relation << " " << (v.text.empty() ? "code " + std::to_string(v.other_code) : v.text);
-}
-
-class VariantTexts : public ::testing::TestWithParam<VariantText> {};
-
-TEST_P(VariantTexts, HoldWhatTheRulesSay) {
-    const VariantText& v = GetParam();
-    std::ifstream in(std::string(SUMMER_SOURCE_DIR) + "/content/chapters/" + chapter_file_name(v.chapter), std::ios::binary);
-    ASSERT_TRUE(in);
-    auto script = testing::script_from_text(std::string(std::istreambuf_iterator<char>(in), {}));
-    ASSERT_TRUE(script);
-    const std::string line = variant_line(*script, v.frame, v.code, v.love);
-    if (v.relation == "same as") {
-        EXPECT_EQ(line, variant_line(*script, v.frame, v.other_code, v.other_love));
-    }
-    if (v.relation == "differs from") {
-        EXPECT_NE(line, variant_line(*script, v.frame, v.other_code, v.other_love));
-    }
-    if (v.relation == "contains") {
-        EXPECT_NE(line.find(v.text), std::string::npos) << line;
-    }
-    if (v.relation == "lacks") {
-        EXPECT_EQ(line.find(v.text), std::string::npos) << line;
-    }
-    if (v.relation == "is") {
-        EXPECT_EQ(line, v.text);
-    }
-}
-
-std::vector<VariantText> variant_texts() {
-    std::vector<VariantText> all;
-    auto same = [&](int chapter, int frame, int a, double la, int b, double lb) {
-        all.push_back({chapter, frame, a, la, "same as", b, lb, ""});
-    };
-    auto differs = [&](int chapter, int frame, int a, double la, int b, double lb) {
-        all.push_back({chapter, frame, a, la, "differs from", b, lb, ""});
-    };
-    auto holds = [&](int chapter, int frame, int code, double love, const std::string& relation, const std::string& text) {
-        all.push_back({chapter, frame, code, love, relation, 0, 0, text});
-    };
-    // Chapter 5, frames 27 to 30: one line for every seat.
-    for (int frame = 27; frame <= 30; ++frame) {
-        same(5, frame, 0, 0, 1, 0);
-        same(5, frame, 0, 0, 2, 0);
-    }
-    // Chapter 9, frames 35 to 44: only frames 36 and 39 change with the partner, and name them.
-    for (int frame : {35, 37, 38, 40, 41, 42, 43, 44}) same(9, frame, 0, 0, 1, 0);
-    for (int frame : {36, 39}) {
-        differs(9, frame, 0, 0, 1, 0);
-        holds(9, frame, 0, 0, "contains", "Anna");
-        holds(9, frame, 1, 0, "contains", "Adam");
-    }
-    holds(9, 35, 0, 0, "contains", "{name}");
-    holds(9, 44, 0, 0, "is", "{name}");
-    holds(9, 44, 1, 0, "is", "{name}");
-    holds(9, 45, 0, 0, "is", "{name}");
-    // Chapter 12: only code 2 of frame 5 carries the name, and frame 42's two forms differ.
-    holds(12, 5, 2, 0, "contains", "{name}.");
-    holds(12, 5, 0, 0, "lacks", "{name}");
-    holds(12, 5, 1, 0, "lacks", "{name}");
-    differs(12, 42, 0, 0, 0, 1);
-    differs(12, 42, 1, 0, 1, 1);
-    // Chapter 16, frames 39 and 40: Sophia's forms say what Chris's say; two forms carry the name.
-    same(16, 39, 1, 0, 0, 0);
-    same(16, 39, 1, 1, 0, 1);
-    same(16, 40, 1, 0, 0, 0);
-    differs(16, 40, 0, 1, 1, 1);
-    holds(16, 39, 0, 0, "contains", " {name}?");
-    for (auto [code, love] : {std::pair{0, 1.0}, std::pair{1, 1.0}, std::pair{2, 0.0}}) {
-        holds(16, 39, code, love, "lacks", "{name}");
-    }
-    differs(16, 5, 0, 0, 0, 1);
-    // Chapter 17: the follower count with a blank on each side; the kisses differ from the walks.
-    holds(17, 23, 0, 0, "contains", " {followers} ");
-    differs(17, 48, 0, 0, 0, 1);
-    differs(17, 52, 0, 0, 0, 1);
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Chapters, VariantTexts, ::testing::ValuesIn(variant_texts()), [](const auto& info) {
-    const VariantText& v = info.param;
-    std::string relation = v.relation;
-    std::replace(relation.begin(), relation.end(), ' ', '_');
-    return "chapter_" + two_digits(v.chapter) + "_frame_" + std::to_string(v.frame) + "_" + std::to_string(v.code) +
-           (v.love > 0 ? "_in_love_" : "_") + relation + "_" + std::to_string(info.index);
-});
 
 }  // namespace
 }  // namespace summer

@@ -7,9 +7,11 @@ Each group has one replay per option rule (A everywhere, B everywhere, C where a
 and B otherwise) and one that picks A with every love score raised to 1 in the save, so that the
 gated lines show their second form. Shots are named chNN_fFF_<what>.
 
-    tools/replays/make_chapter_replays.py [--saves DIR]
+    tools/replays/make_chapter_replays.py [--saves DIR] [--every-frame DIR]
 
 With --saves, DIR/<replay name>/savegame.ini is also written: the save each replay starts from.
+With --every-frame, the replays are written into DIR instead, with a shot at every story frame
+(chNN_fFF_line where nothing else names it), for reading a chapter through line by line.
 """
 
 import argparse
@@ -64,7 +66,7 @@ def pick_for(letter, option_count):
     return letter
 
 
-def chapter_commands(number, letter):
+def chapter_commands(number, letter, every_frame):
     chapter = load_chapter(number)
     frames = frames_of(chapter)
     last = max(frames)
@@ -104,13 +106,15 @@ def chapter_commands(number, letter):
             what.append("gated")
         if "background" in beat:
             what.append("bg")
+        if every_frame and not what:
+            what.append("line")
         if what:
             out += [SETTLE, f"shot {name}_{'_'.join(what)}"]
         frame += 1
     return out
 
 
-def replay_text(first, last, suffix):
+def replay_text(first, last, suffix, every_frame=False):
     letter, love = RULES[suffix]
     head = [
         f"# Chapters {first} to {last} in a row from the save of chapter {first - 1}, picking option",
@@ -124,7 +128,7 @@ def replay_text(first, last, suffix):
     ]
     body = []
     for number in range(first, last + 1):
-        body += chapter_commands(number, letter)
+        body += chapter_commands(number, letter, every_frame)
     return "\n".join(head + body + ["quit", ""])
 
 
@@ -138,11 +142,15 @@ def save_text(first, suffix):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--saves", type=pathlib.Path, help="also write each replay's save folder here")
+    parser.add_argument("--every-frame", type=pathlib.Path, metavar="DIR",
+                        help="write replays with a shot at every frame into DIR instead")
     args = parser.parse_args()
+    out = args.every_frame or HERE
+    out.mkdir(parents=True, exist_ok=True)
     for first, last in GROUPS:
         for suffix in RULES:
             name = f"chapters_{first:02d}-{last:02d}{suffix}"
-            (HERE / f"{name}.replay").write_text(replay_text(first, last, suffix))
+            (out / f"{name}.replay").write_text(replay_text(first, last, suffix, bool(args.every_frame)))
             if args.saves:
                 folder = args.saves / name
                 folder.mkdir(parents=True, exist_ok=True)
