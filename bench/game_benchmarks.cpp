@@ -164,6 +164,26 @@ void BM_LintAllChapters(benchmark::State& state) {
 }
 BENCHMARK(BM_LintAllChapters)->Unit(benchmark::kMillisecond);
 
+// The same lint as a start after the first does it: the measure first reads the widths an
+// earlier run kept beside the save.
+void BM_LintAllChaptersKeptWidths(benchmark::State& state) {
+    const auto widths = bench_scratch_folder(false) / "text-widths.bin";
+    {
+        TtfTextMeasure measure(bench_catalog(), bench_files());
+        lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure);
+        measure.save_widths(widths);
+    }
+    std::size_t faults = 0;
+    for (auto _ : state) {
+        TtfTextMeasure measure(bench_catalog(), bench_files());
+        measure.load_widths(widths);
+        faults = lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure).size();
+        benchmark::DoNotOptimize(faults);
+    }
+    state.counters["faults"] = static_cast<double>(faults);
+}
+BENCHMARK(BM_LintAllChaptersKeptWidths)->Unit(benchmark::kMillisecond);
+
 // What the game does with its data at start: read, check and keep every chapter.
 void BM_LoadGameData(benchmark::State& state) {
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 #include "state/save_file.h"
 
 #include <string>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/engine.h"
@@ -12,39 +13,23 @@ namespace summer {
 
 namespace {
 
-// The 27 keys in file order: the text keys and the number keys, each with its store field.
-struct SaveKeys {
-    template <class StoreT, class Text, class Number>
-    static void visit(StoreT& s, Text&& text, Number&& number) {
-        text("player_name", s.player_name);
-        number("player_look", s.player_look);
-        text("dating", s.dating);
-        number("followers", s.followers);
-        number("fitness", s.fitness);
-        number("brains", s.brains);
-        number("popularity", s.popularity);
-        number("gpa", s.gpa);
-        number("current_chapter", s.current_chapter);
-        number("sophia_friend", s.sophia_friend);
-        number("sophia_love", s.sophia_love);
-        number("chris_friend", s.chris_friend);
-        number("chris_love", s.chris_love);
-        number("chandra_friend", s.chandra_friend);
-        number("chandra_love", s.chandra_love);
-        number("isaac_friend", s.isaac_friend);
-        number("isaac_love", s.isaac_love);
-        number("alyssa_friend", s.alyssa_friend);
-        number("alyssa_love", s.alyssa_love);
-        number("anna_friend", s.anna_friend);
-        number("anna_love", s.anna_love);
-        number("lily_friend", s.lily_friend);
-        number("lily_love", s.lily_love);
-        number("jacob_friend", s.jacob_friend);
-        number("jacob_love", s.jacob_love);
-        number("adam_friend", s.adam_friend);
-        number("adam_love", s.adam_love);
-    }
+// The 27 keys in file order: the profile and progress, then the 18 relationship scores. Each key
+// has the name of the store field it mirrors.
+struct SaveKey {
+    std::string_view name;
+    bool text;
 };
+
+const std::vector<SaveKey>& save_keys() {
+    static const std::vector<SaveKey> keys = [] {
+        std::vector<SaveKey> all{{"player_name", true}, {"player_look", false}, {"dating", true},
+                                 {"followers", false},  {"fitness", false},     {"brains", false},
+                                 {"popularity", false}, {"gpa", false},         {"current_chapter", false}};
+        for (auto score : relationship_score_names()) all.push_back({score, false});
+        return all;
+    }();
+    return keys;
+}
 
 std::filesystem::path save_path(const Engine& engine) { return engine.save_dir() / save_file_name; }
 
@@ -52,10 +37,13 @@ std::filesystem::path save_path(const Engine& engine) { return engine.save_dir()
 
 std::string save_store_text(const Store& store, std::string_view previous) {
     IniDocument document = IniDocument::parse(previous);
-    SaveKeys::visit(
-        store,
-        [&](const char* key, const std::string& value) { document.set_text(save_section, key, value); },
-        [&](const char* key, double value) { document.set_number(save_section, key, value); });
+    for (const SaveKey& key : save_keys()) {
+        if (key.text) {
+            document.set_text(save_section, key.name, *store.text_field(key.name));
+        } else {
+            document.set_number(save_section, key.name, *store.number_field(key.name));
+        }
+    }
     return document.serialize();
 }
 
@@ -70,14 +58,13 @@ void load_store(Store& store, const std::filesystem::path& file) {
 
 void load_store_text(Store& store, std::string_view contents) {
     IniDocument document = IniDocument::parse(contents);
-    SaveKeys::visit(
-        store,
-        [&](const char* key, std::string& field) {
-            if (auto value = document.text(save_section, key)) field = *value;
-        },
-        [&](const char* key, double& field) {
-            if (auto value = document.number(save_section, key)) field = *value;
-        });
+    for (const SaveKey& key : save_keys()) {
+        if (key.text) {
+            if (auto value = document.text(save_section, key.name)) *store.text_field(key.name) = *value;
+        } else if (auto value = document.number(save_section, key.name)) {
+            *store.number_field(key.name) = *value;
+        }
+    }
 }
 
 bool save_game(Engine& engine) {

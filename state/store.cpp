@@ -27,15 +27,33 @@ const std::array<std::string_view, 18>& relationship_score_names() {
 
 Store::Store() : Entity("store") { set_persistent(); }
 
-double* Store::number_field(std::string_view name) {
-    double* found = nullptr;
-    for_each_field(
-        *this, [&](std::string_view field, double& value) {
-            if (field == name) found = &value;
-        },
-        [](std::string_view, std::string&) {});
+namespace {
+
+// A field by name, as a pointer of the store's constness.
+template <class Self>
+auto find_number(Self& s, std::string_view name) -> decltype(&s.current_frame) {
+    decltype(&s.current_frame) found = nullptr;
+    Store::for_each_field(
+        s, [&](std::string_view field, auto& value) { if (field == name) found = &value; },
+        [](std::string_view, auto&) {});
     return found;
 }
+
+template <class Self>
+auto find_text(Self& s, std::string_view name) -> decltype(&s.player_name) {
+    decltype(&s.player_name) found = nullptr;
+    Store::for_each_field(
+        s, [](std::string_view, auto&) {},
+        [&](std::string_view field, auto& value) { if (field == name) found = &value; });
+    return found;
+}
+
+}  // namespace
+
+double* Store::number_field(std::string_view name) { return find_number(*this, name); }
+const double* Store::number_field(std::string_view name) const { return find_number(*this, name); }
+std::string* Store::text_field(std::string_view name) { return find_text(*this, name); }
+const std::string* Store::text_field(std::string_view name) const { return find_text(*this, name); }
 
 double* Store::score(std::string_view name) {
     for (auto score_name : relationship_score_names()) {

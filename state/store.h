@@ -58,6 +58,10 @@ public:
     double* score(std::string_view name);
     // Any numeric field by name, for the effects table and for dumps.
     double* number_field(std::string_view name);
+    const double* number_field(std::string_view name) const;
+    // Any text field by name; nullptr for a name that is not one.
+    std::string* text_field(std::string_view name);
+    const std::string* text_field(std::string_view name) const;
 
     // Set when a save could not be written, until the game has told the player.
     bool save_failed = false;
