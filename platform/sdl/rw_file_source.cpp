@@ -58,8 +58,24 @@ std::optional<std::string> RwFileSource::read_start(const std::string& relative_
     return start;
 }
 
+// A folder on disk is listed; inside a phone's app package, where folders cannot be listed, the
+// build's index of the folder is read instead.
 std::vector<std::string> RwFileSource::list(const std::string& relative_folder) const {
-    return DirectoryFileSource(m_root).list(relative_folder);
+    std::vector<std::string> names = DirectoryFileSource(m_root).list(relative_folder);
+    std::erase(names, std::string("index.txt"));
+    if (!names.empty()) return names;
+    auto index = read(relative_folder + "/index.txt");
+    if (!index) return names;
+    std::size_t start = 0;
+    while (start < index->size()) {
+        std::size_t end = index->find('\n', start);
+        if (end == std::string::npos) end = index->size();
+        std::string name = index->substr(start, end - start);
+        if (!name.empty() && name.back() == '\r') name.pop_back();
+        if (!name.empty() && name.find('/') == std::string::npos) names.push_back(std::move(name));
+        start = end + 1;
+    }
+    return names;
 }
 
 std::string RwFileSource::describe(const std::string& relative_path) const {
