@@ -26,6 +26,6 @@ count=$(wc -l <"$log.warnings")
 cat "$log.warnings"
 echo "== clang-tidy: $count warnings"
 echo "   by check:"
-sed -n 's/.*\[\([a-z0-9.,-]*\)\]$/\1/p' "$log.warnings" | sort | uniq -c | sort -rn | sed 's/^/   /'
+sed -n 's/.*\[\([A-Za-z0-9.,-]*\)\]$/\1/p' "$log.warnings" | sort | uniq -c | sort -rn | sed 's/^/   /'
 rm -f "$log.warnings"
 [ "$count" -eq 0 ]

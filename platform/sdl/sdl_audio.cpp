@@ -25,7 +25,8 @@ SdlAudio::SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& t
     }
     m_audio_subsystem = true;
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // 512 frames (12 ms) keep the sound close to the tap and let the device close quickly at exit.
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
         m_silence_reason = Mix_GetError();
         return;
     }
