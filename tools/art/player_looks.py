@@ -37,7 +37,7 @@ LOOKS = [
          hair_style="braids", hair="#1E1718", hair_light="#3E3234", hair_dark="#0E0A0B", accent="#FFC857",
          outfit="denim", cloth="#4A78B5", cloth2="#FFC857", cloth_shade="#345A8E",
          eyes="#241611", lips="#4A2218", lashes=True),
-    dict(name="Specs", presentation="neutral", skin="#6A4330", skin_shade="#55331F",
+    dict(name="Glasses", presentation="neutral", skin="#6A4330", skin_shade="#55331F",
          hair_style="afro", hair="#1A1414", hair_light="#3A2E2E", hair_dark="#0C0909",
          outfit="tee_stripe", cloth="#2E9C9A", cloth2="#FFF4DC", cloth_shade="#1F7674",
          eyes="#1E120C", lips="#2A140C", lashes=False, glasses=True),
