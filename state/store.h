@@ -65,6 +65,8 @@ public:
 
     // Set when a save could not be written, until the game has told the player.
     bool save_failed = false;
+    // The player is told once a run that the game cannot save, not at every chapter's end.
+    bool told_save_failed = false;
 };
 
 template <class Self, class Number, class Text>

@@ -178,12 +178,13 @@ void end_chapter(Engine& engine) {
     Store& store = store_of(engine);
     store.current_chapter += 1;
     save_game(engine);
-    // The game goes on without its save; the player hears of it once, here, and not again until
-    // another save fails.
-    if (store.save_failed) {
+    // The game goes on without its save; the player hears of it once a run, at the first chapter
+    // end that could not be saved.
+    if (store.save_failed && !store.told_save_failed) {
         notify(engine, save_failed_message);
-        store.save_failed = false;
+        store.told_save_failed = true;
     }
+    store.save_failed = false;
     call_ads(engine);
 }
 

@@ -13,7 +13,7 @@ namespace {
 class Checker {
 public:
     Checker(const AssetCatalog& assets, const FileSource& files)
-        : m_assets(assets), m_files(files), m_fonts(assets, files) {}
+        : m_files(files), m_fonts(assets, files) {}
 
     void art(const std::string& what, const std::string& file) {
         auto bytes = m_files.read(file);
@@ -68,7 +68,6 @@ public:
     std::vector<std::string> take() { return std::move(m_faults); }
 
 private:
-    const AssetCatalog& m_assets;
     const FileSource& m_files;
     FontCache m_fonts;
     std::vector<std::string> m_faults;

@@ -195,7 +195,7 @@ int save_notices(HeadlessGame& game) {
     return game.engine.count("notification");
 }
 
-// Runs in the child: Continue, then two chapter ends. Exits 0 when every promise held.
+// Runs in the child: Continue, then two chapter ends, both failing to save. Exits 0 when every promise held.
 [[noreturn]] void play_without_saving(HeadlessGame& game, const UnwritableSave& c,
                                       const std::optional<std::string>& before) {
     std::string failures;
@@ -211,10 +211,13 @@ int save_notices(HeadlessGame& game) {
         game.tap(400, 590);  // frame 0 of the stand-in chapter
         check(save_notices(game) == 0, "a notice before the end of the chapter");
         game.tap(400, 590);  // the end beat: the save fails
-        check(save_notices(game) == 1, "the end beat did not tell once that the save failed");
+        // The player is told at the first failed save of the run, and not again after it.
+        const int told = end == 0 ? 1 : 0;
+        check(save_notices(game) == told, end == 0 ? "the end beat did not tell once that the save failed"
+                                                   : "the player was told again at a later chapter end");
         check(!game.store().save_failed, "the failure is still marked after the player was told");
         game.wait(5);
-        check(save_notices(game) == 1, "the notice was repeated");
+        check(save_notices(game) == told, "the notice was repeated");
         game.tap(400, 590);  // the leave beat: the story goes on
         check(!game.engine.ended(), "the game ended");
     }
@@ -224,7 +227,7 @@ int save_notices(HeadlessGame& game) {
     std::_Exit(failures.empty() ? 0 : 1);
 }
 
-TEST_P(UnwritableSaveFolder, the_game_goes_on_tells_once_per_failed_save_and_keeps_the_old_save) {
+TEST_P(UnwritableSaveFolder, the_game_goes_on_tells_once_a_run_and_keeps_the_old_save) {
     HeadlessGame game;
     const std::optional<std::string> before = GetParam().prepare(game);
     std::fflush(nullptr);
