@@ -69,9 +69,10 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             auto v = value("a number");
             ok = v.has_value();
             if (ok) {
+                const std::string& text = *v;
                 std::uint64_t seed = 0;
-                auto [end, error] = std::from_chars(v->data(), v->data() + v->size(), seed);
-                if (error != std::errc() || end != v->data() + v->size()) {
+                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+                if (error != std::errc() || end != text.data() + text.size()) {
                     result.error = "--seed needs a whole number from 0 up, not '" + *v + "'";
                     ok = false;
                 } else {

@@ -97,6 +97,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     std::vector<std::string> faults;
     std::vector<ManifestFault> manifest_faults;
     AssetCatalog catalog = AssetCatalog::load(files, manifest_faults);
+    faults.reserve(manifest_faults.size());
     for (const auto& fault : manifest_faults) faults.push_back(fault.to_string());
 
     if (options.lint) {

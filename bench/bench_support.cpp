@@ -2,7 +2,6 @@
 #include "bench/bench_support.h"
 
 #include <malloc.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>

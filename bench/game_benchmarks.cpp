@@ -36,7 +36,7 @@ void BM_Playthrough(benchmark::State& state) {
     const auto data = bench_game_data();
     const auto save_dir = bench_scratch_folder(true);
     PlaythroughStats stats;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         auto headless = headless_platform(save_dir);
         state.ResumeTiming();
@@ -108,7 +108,7 @@ void BM_PlaythroughGrowth(benchmark::State& state) {
     bench_game_data();
     const auto save_dir = bench_scratch_folder(true);
     Growth growth;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto headless = headless_platform(save_dir);
         growth.before = heap_in_use();
         Engine engine(headless->platform());
@@ -130,7 +130,7 @@ void BM_SoftwarePlaythroughGrowth(benchmark::State& state) {
     bench_game_data();
     const auto save_dir = bench_scratch_folder(true);
     Growth growth;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto headless = headless_platform(save_dir);
         growth.before = heap_in_use();
         TtfTextMeasure measure(bench_catalog(), bench_files());
@@ -154,7 +154,7 @@ BENCHMARK(BM_SoftwarePlaythroughGrowth)->Iterations(1)->Unit(benchmark::kMillise
 // The lint of every chapter file, with a fresh text measure as at game start.
 void BM_LintAllChapters(benchmark::State& state) {
     std::size_t faults = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         TtfTextMeasure measure(bench_catalog(), bench_files());
         faults = lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure).size();
         benchmark::DoNotOptimize(faults);
@@ -174,7 +174,7 @@ void BM_LintAllChaptersKeptWidths(benchmark::State& state) {
         measure.save_widths(widths);
     }
     std::size_t faults = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         TtfTextMeasure measure(bench_catalog(), bench_files());
         measure.load_widths(widths);
         faults = lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure).size();
@@ -186,7 +186,7 @@ BENCHMARK(BM_LintAllChaptersKeptWidths)->Unit(benchmark::kMillisecond);
 
 // What the game does with its data at start: read, check and keep every chapter.
 void BM_LoadGameData(benchmark::State& state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         TtfTextMeasure measure(bench_catalog(), bench_files());
         std::vector<std::string> faults;
         auto data = load_game_data(bench_files(), bench_catalog(), measure, faults);
@@ -217,7 +217,7 @@ struct SaveBench {
 
 void BM_SaveGame(benchmark::State& state) {
     SaveBench bench(state.range(0) != 0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!save_game(*bench.engine)) {
             state.SkipWithError("save_game failed");
             break;
@@ -230,7 +230,7 @@ BENCHMARK(BM_SaveGame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void BM_LoadGame(benchmark::State& state) {
     SaveBench bench(true);
     save_game(*bench.engine);
-    for (auto _ : state) load_game(*bench.engine);
+    for ([[maybe_unused]] auto _ : state) load_game(*bench.engine);
 }
 BENCHMARK(BM_LoadGame)->Unit(benchmark::kMicrosecond);
 
@@ -261,7 +261,7 @@ void BM_DialogueTickDraw(benchmark::State& state) {
     }
     engine.tick();  // anything first drawn is cached now
     const auto rows_before = renderer.text_rows_rendered();
-    for (auto _ : state) engine.tick();
+    for ([[maybe_unused]] auto _ : state) engine.tick();
     state.counters["text_rows_rasterised"] =
         static_cast<double>(renderer.text_rows_rendered() - rows_before);
     state.SetLabel("target < 1 ms");

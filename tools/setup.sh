@@ -9,7 +9,7 @@ packages=(
   libtomlplusplus-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand fonts-comfortaa fonts-open-sans
   xvfb xdotool xauth libx11-dev
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test, first in the normal build and then under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and then runs each fuzz target for a short while. Installs what it
-# needs first.
+# Builds the game and runs every test, first in the normal build (followed by clang-tidy, which must
+# find nothing) and then under AddressSanitizer and UndefinedBehaviorSanitizer, and then runs each
+# fuzz target for a short while. Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -12,6 +12,11 @@ for preset in default asan; do
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    # With the default build's compile commands; any warning fails the run.
+    echo "== clang-tidy"
+    tools/tidy.sh
+  fi
 done
 echo "== fuzzing"
 tools/fuzz.sh

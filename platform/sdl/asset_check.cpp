@@ -77,8 +77,8 @@ private:
 
 RequiredAssets platform_required_assets(bool adverts_enabled) {
     RequiredAssets required;
-    required.fonts.push_back(FontCache::default_font);
-    if (adverts_enabled) required.sprites.push_back("spr_house_advert");
+    required.fonts.emplace_back(FontCache::default_font);
+    if (adverts_enabled) required.sprites.emplace_back("spr_house_advert");
     return required;
 }
 

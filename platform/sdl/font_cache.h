@@ -11,7 +11,8 @@
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
 
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own declaration, repeated so that users of this header need no SDL include.
+using TTF_Font = struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's tag name
 
 namespace summer {
 

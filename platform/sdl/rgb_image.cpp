@@ -18,10 +18,10 @@ std::optional<RgbImage> from_surface(SDL_Surface* surface) {
     RgbImage image;
     image.width = rgb->w;
     image.height = rgb->h;
-    image.pixels.reserve(static_cast<std::size_t>(rgb->w * rgb->h));
+    image.pixels.reserve(static_cast<std::size_t>(rgb->w) * static_cast<std::size_t>(rgb->h));
     SDL_LockSurface(rgb);
     for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch);
         for (int x = 0; x < rgb->w; ++x) {
             Uint8 r = 0, g = 0, b = 0;
             SDL_GetRGB(row[x], rgb->format, &r, &g, &b);

@@ -17,7 +17,7 @@ struct RgbImage {
     int height = 0;
     std::vector<Color> pixels;  // row by row from the top left
 
-    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)]; }
 };
 
 std::optional<RgbImage> read_png(const std::filesystem::path& file);

@@ -24,7 +24,7 @@ std::vector<Point> round_rect_outline(float x1, float y1, float x2, float y2, fl
         {left + r, bottom - r, 0.5f * std::numbers::pi_v<float>},
     };
     std::vector<Point> points;
-    points.reserve(static_cast<std::size_t>(4 * (segments + 1)));
+    points.reserve(4 * (static_cast<std::size_t>(segments) + 1));
     for (const auto& arc : arcs) {
         for (int i = 0; i <= segments; ++i) {
             const float angle = arc.start + 0.5f * std::numbers::pi_v<float> * static_cast<float>(i) /

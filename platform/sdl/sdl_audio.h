@@ -13,7 +13,8 @@
 #include "platform/file_source.h"
 #include "platform/trace.h"
 
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own declaration, repeated so that users of this header need no SDL include.
+using Mix_Music = struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): SDL_mixer's tag name
 struct Mix_Chunk;
 
 namespace summer {

@@ -31,7 +31,7 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     if (live) SDL_StopTextInput();
     if (backdrop) SDL_DestroyTexture(backdrop);
     m_renderer.set_skipping(was_skipping);
-    const std::string answer = dialog.result();
+    std::string answer = dialog.result();
     m_trace.emit("prompt", {TraceField::word("action", dialog.accepted() ? "accepted" : "cancelled"),
                             TraceField::text("text", answer)});
     return answer;

@@ -374,6 +374,7 @@ void SdlRenderer::outline_round_rect(double x1, double y1, double x2, double y2,
     const auto outer = offset_outline(middle, half_width);
     const auto inner = offset_outline(middle, -half_width);
     std::vector<SDL_Vertex> vertices;
+    vertices.reserve(outer.size() + inner.size());
     const std::size_t n = middle.size();
     for (const Point& p : outer) vertices.push_back(vertex(p, color, a));
     for (const Point& p : inner) vertices.push_back(vertex(p, color, a));
@@ -502,7 +503,7 @@ void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& 
         };
         if (alpha >= 1) {
             std::array<std::uint8_t, 12> tint{};
-            for (int c = 0; c < 4; ++c) {
+            for (std::size_t c = 0; c < 4; ++c) {
                 tint[3 * c] = quad[c].color.r;
                 tint[3 * c + 1] = quad[c].color.g;
                 tint[3 * c + 2] = quad[c].color.b;

@@ -27,6 +27,9 @@ std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size) {
         std::memcpy(&word, bytes + i, 8);
         hash = (hash ^ word) * 1099511628211ull;
     }
+    // Every byte given is set (whole ints and strings, no padding): the analyzer only loses track
+    // of a single byte read out of an int.
+    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
     for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }

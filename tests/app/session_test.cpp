@@ -53,11 +53,11 @@ struct DemoSession : ::testing::Test {
     RgbImage shot(const std::string& name) {
         auto image = read_png(folder.path() / "shots" / (name + ".png"));
         EXPECT_TRUE(image) << name;
-        return image.value_or(RgbImage{800, 600, std::vector<Color>(800 * 600)});
+        return image.value_or(RgbImage{800, 600, std::vector<Color>(std::size_t{800} * 600)});
     }
     // A copy of the demo assets to break.
     fs::path own_assets() {
-        const fs::path copy = folder.path() / "assets";
+        fs::path copy = folder.path() / "assets";
         fs::copy(assets, copy, fs::copy_options::recursive);
         assets = copy;
         return copy;

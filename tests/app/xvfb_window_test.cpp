@@ -7,12 +7,12 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +62,7 @@ struct Child {
         if (with_errors) posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDERR_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         // The given variables replace the test's own (ctest sets SDL_VIDEODRIVER=dummy).
@@ -74,6 +75,7 @@ struct Child {
             if (!replaced) environment.push_back(entry);
         }
         std::vector<char*> envp;
+        envp.reserve(environment.size() + 1);
         for (auto& e : environment) envp.push_back(e.data());
         envp.push_back(nullptr);
         if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) child.pid = -1;
@@ -142,7 +144,7 @@ std::optional<RgbImage> grab_window(const std::string& display_name, unsigned lo
     std::optional<RgbImage> result;
     if (image) {
         RgbImage rgb{800, 600, {}};
-        rgb.pixels.reserve(800 * 600);
+        rgb.pixels.reserve(std::size_t{800} * 600);
         for (int y = 0; y < 600; ++y) {
             for (int x = 0; x < 800; ++x) {
                 const unsigned long p = XGetPixel(image, x, y);
@@ -172,6 +174,7 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
         std::vector<std::string> args{xvfb->string(), "-displayfd", std::to_string(display_pipe[1]),
                                       "-screen", "0", "800x600x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;

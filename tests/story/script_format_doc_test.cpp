@@ -32,7 +32,7 @@ std::vector<std::string> toml_examples() {
 TEST(ScriptFormatDoc, EveryExampleReads) {
     const auto blocks = toml_examples();
     ASSERT_GE(blocks.size(), 10u);
-    const std::string record = blocks.front();
+    const std::string& record = blocks.front();
     for (std::size_t i = 1; i < blocks.size(); ++i) {
         // A fragment that continues a beat (the switch) gets the beat it belongs to.
         const std::string beat = blocks[i].starts_with("[beat.") ? "[[beat]]\nframe = 0\n" + blocks[i] : blocks[i];

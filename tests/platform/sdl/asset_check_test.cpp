@@ -30,7 +30,7 @@ struct AssetFolder : ::testing::Test {
     }
     // Writes a good folder, then the manifest with the extra lines.
     std::vector<std::string> check(const std::string& extra_manifest,
-                                   RequiredAssets required = platform_required_assets(false)) {
+                                   const RequiredAssets& required = platform_required_assets(false)) {
         copy_font("OpenSans-Regular.ttf");
         write("sprites/ok.svg", good_svg);
         write("sounds/ok.ogg", "OggS and the rest");
@@ -93,7 +93,7 @@ TEST_F(AssetFolder, EachBrokenAssetIsNamedWithItsFile) {
 
 TEST_F(AssetFolder, AssetsTheGameNamesMustBeInTheManifest) {
     RequiredAssets required = platform_required_assets(true);
-    required.fonts.push_back("font_dialogue");
+    required.fonts.emplace_back("font_dialogue");
     const auto faults = check("", required);
     ASSERT_EQ(faults.size(), 2u);
     EXPECT_NE(faults[0].find("sprite 'spr_house_advert' is used by the game but not in the manifest"),
