@@ -1,4 +1,4 @@
-// Two small scanners that follow TOML's strings and comments just far enough to know whether a byte
+// A small scanner that follows TOML's strings and comments just far enough to know whether a byte
 // stands inside one of them, and the nesting of lists and inline tables.
 #include "platform/toml_guard.h"
 
@@ -22,26 +22,44 @@ bool key_start(char c) {
            c == ']';
 }
 
-// The second pass: table headers need a name, and a '}' never closes a list. The parser asserts on
-// both.
-std::optional<TomlGuardFault> check_toml_structure(std::string_view text) {
+}  // namespace
+
+// One pass that follows strings and comments as the parser does, so that the byte checks and the
+// structure checks agree on what is text and what is code.
+std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     enum class Where { code, comment, basic, literal, multi_basic, multi_literal };
     Where where = Where::code;
-    std::vector<char> open;  // '[' of lists and '{' of inline tables, innermost last
     int line = 1;
-    bool line_start = true;
+    char previous = '\n';    // the last byte of code other than a blank
+    bool in_value = false;   // after the '=' of this line
+    bool line_start = true;  // nothing but blanks so far on this line
+    bool in_header = false;  // inside a table header, whose brackets open no list
+    std::vector<char> open;  // '[' of lists and '{' of inline tables, innermost last
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\0') return TomlGuardFault{line, "NUL byte in the file"};
         auto starts = [&](std::string_view s) { return text.substr(i, s.size()) == s; };
         if (c == '\n') {
             ++line;
-            line_start = true;
-            if (where == Where::comment || where == Where::basic || where == Where::literal) where = Where::code;
+            // A newline ends a one-line string too; the parser reports that fault itself.
+            if (where == Where::comment || where == Where::basic || where == Where::literal) {
+                where = Where::code;
+            }
+            if (where == Where::code) {
+                previous = '\n';
+                in_value = false;
+                line_start = true;
+                in_header = false;
+            }
             continue;
         }
         switch (where) {
             case Where::code:
-                if (c == ' ' || c == '\t' || c == '\r') continue;
+                if (byte >= 0x80) {
+                    return TomlGuardFault{line, "non-ASCII character outside a string or comment"};
+                }
+                if (c == ' ' || c == '\t' || c == '\r') break;
                 if (line_start && open.empty() && c == '[') {
                     // A table header: its name must start with a key character.
                     std::size_t j = i + 1;
@@ -50,95 +68,13 @@ std::optional<TomlGuardFault> check_toml_structure(std::string_view text) {
                     if (j >= text.size() || !key_start(text[j])) {
                         return TomlGuardFault{line, "a table header needs a name, as in [[beat]]"};
                     }
-                    // The rest of the header line holds no list or table to follow.
-                    while (i + 1 < text.size() && text[i + 1] != '\n' && text[i + 1] != '#') ++i;
+                    in_header = true;
                     line_start = false;
-                    continue;
+                    previous = '[';
+                    if (text[i + 1] == '[') ++i;
+                    break;
                 }
                 line_start = false;
-                if (c == '#') {
-                    where = Where::comment;
-                } else if (starts("\"\"\"")) {
-                    where = Where::multi_basic;
-                    i += 2;
-                } else if (starts("'''")) {
-                    where = Where::multi_literal;
-                    i += 2;
-                } else if (c == '"') {
-                    where = Where::basic;
-                } else if (c == '\'') {
-                    where = Where::literal;
-                } else if (c == '[' || c == '{') {
-                    open.push_back(c);
-                } else if (c == ']') {
-                    if (!open.empty()) open.pop_back();
-                } else if (c == '}') {
-                    if (!open.empty() && open.back() == '[') {
-                        return TomlGuardFault{line, "a '}' inside a list: close the list with ']' first"};
-                    }
-                    if (!open.empty()) open.pop_back();
-                }
-                break;
-            case Where::comment:
-                break;
-            case Where::basic:
-                if (c == '\\') {
-                    ++i;
-                } else if (c == '"') {
-                    where = Where::code;
-                }
-                break;
-            case Where::literal:
-                if (c == '\'') where = Where::code;
-                break;
-            case Where::multi_basic:
-                if (c == '\\') {
-                    if (i + 1 < text.size() && text[i + 1] == '\n') continue;  // the newline counts
-                    ++i;
-                } else if (starts("\"\"\"")) {
-                    where = Where::code;
-                    i += 2;
-                }
-                break;
-            case Where::multi_literal:
-                if (starts("'''")) {
-                    where = Where::code;
-                    i += 2;
-                }
-                break;
-        }
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
-    enum class Where { code, comment, basic, literal, multi_basic, multi_literal };
-    Where where = Where::code;
-    int line = 1;
-    char previous = '\n';  // the last byte of code other than a blank
-    bool in_value = false;  // after the '=' of this line
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\0') return TomlGuardFault{line, "NUL byte in the file"};
-        if (c == '\n') {
-            ++line;
-            previous = '\n';
-            in_value = false;
-            if (where == Where::comment) where = Where::code;
-            // A newline ends a one-line string too; the parser reports that fault itself.
-            if (where == Where::basic || where == Where::literal) where = Where::code;
-            continue;
-        }
-        auto starts = [&](std::string_view s) { return text.substr(i, s.size()) == s; };
-        switch (where) {
-            case Where::code:
-                if (byte >= 0x80) {
-                    return TomlGuardFault{line, "non-ASCII character outside a string or comment"};
-                }
-                if (c == ' ' || c == '\t' || c == '\r') break;
                 if ((c == '"' || c == '\'') && !string_may_start_after(previous, in_value)) {
                     previous = c;
                     break;
@@ -157,6 +93,17 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     where = Where::basic;
                 } else if (c == '\'') {
                     where = Where::literal;
+                } else if (in_header) {
+                    // The header's own brackets and dots: no list opens here.
+                } else if (c == '[' || c == '{') {
+                    open.push_back(c);
+                } else if (c == ']') {
+                    if (!open.empty()) open.pop_back();
+                } else if (c == '}') {
+                    if (!open.empty() && open.back() == '[') {
+                        return TomlGuardFault{line, "a '}' inside a list: close the list with ']' first"};
+                    }
+                    if (!open.empty()) open.pop_back();
                 }
                 break;
             case Where::comment:
@@ -197,7 +144,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 break;
         }
     }
-    return check_toml_structure(text);
+    return std::nullopt;
 }
 
 }  // namespace summer

@@ -46,7 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A quote inside a bare word opens no string: the parser reads on as code.
                       GuardCase{"a = 1\nb = 0OO'O\xC5\x80'\n", 2},
                       GuardCase{"b = 1.'\xC3\xA9'\n", 1},
-                      GuardCase{"b = \"x\"\"\xC3\xA9\"\n", 1}));
+                      GuardCase{"b = \"x\"\"\xC3\xA9\"\n", 1},
+                      // A quote inside a bare word opens no string, so the '}' after it is seen.
+                      GuardCase{"a = [1O' }]\n", 1},
+                      GuardCase{"a = 1\n[[\xC3\xA9]]\n", 2}));
 
 }  // namespace
 }  // namespace summer
