@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
     hooks.assemble = summer::assemble_game;
     hooks.lint = summer::lint_content_folder;
     hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
+#ifndef __ANDROID__
+    // On a phone the app's process outlives the game's main and may run it again.
+    hooks.process_ends_with_session = true;
+#endif
     return summer::run_session(arguments, hooks, std::cout, std::cerr);
 }

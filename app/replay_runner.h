@@ -37,6 +37,10 @@ public:
 
     bool failed() const { return !m_error.empty(); }
     bool finished() const { return m_next >= m_commands.size() && m_wait == 0; }
+    // Nothing is left to do but end: no wait, and the next command is quit or there is none.
+    bool only_quit_left() const {
+        return m_wait == 0 && (m_next >= m_commands.size() || m_commands[m_next].kind == ReplayCommand::Kind::quit);
+    }
     const std::string& error() const { return m_error; }
     int shots_taken() const { return m_shots; }
 

@@ -3,7 +3,6 @@
 #include "app/session.h"
 
 #include <fstream>
-#include <future>
 #include <sstream>
 #include <system_error>
 
@@ -21,6 +20,7 @@
 #include "platform/sdl/sdl_prompt.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
+#include "platform/sdl/sdl_thread.h"
 #include "platform/sdl/ttf_text_measure.h"
 #include "platform/seeded_random.h"
 #include "platform/settings_file.h"
@@ -116,31 +116,31 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     required.fonts.insert(required.fonts.end(), hooks.required_fonts.begin(), hooks.required_fonts.end());
     required.sprites.insert(required.sprites.end(), hooks.required_sprites.begin(),
                             hooks.required_sprites.end());
-    for (auto& fault : check_assets(catalog, files, required)) faults.push_back(std::move(fault));
     TtfTextMeasure measure(catalog, files);
-    // What earlier runs measured with these very fonts is kept beside the save: the lint below
-    // measures every line of the story, which would otherwise be most of the start.
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     const std::filesystem::path widths_file = save_dir / "text-widths.bin";
-    measure.load_widths(widths_file);
-    // The chapters are read and checked on a worker thread while SDL's video starts on this one:
-    // each is about a third of the start. They share nothing: the worker has the measure and its
-    // fonts to itself, SDL's video does not touch FreeType, and the faults are read after the
-    // join, so nothing opens before they are reported.
+    // While SDL's video starts on this thread, two workers check the asset files, and open the
+    // fonts and read and check the chapters: each of the three is about a third of the start.
+    // They share nothing: the second worker has FreeType, the measure and its fonts to itself
+    // (SDL's video and the file check do not touch them), and the faults are read after the
+    // joins, so nothing opens before they are reported.
+    auto check_files = [&] { return check_asset_files(catalog, files, required); };
     std::vector<std::string> data_faults;
     auto load_data = [&] {
+        data_faults = check_fonts(catalog, files, required, measure);
+        // What earlier runs measured with these very fonts is kept beside the save: the lint
+        // measures every line of the story, which would otherwise be most of the start.
+        measure.load_widths(widths_file);
         return hooks.load_data ? hooks.load_data(files, catalog, measure, data_faults) : nullptr;
     };
-    std::future<std::shared_ptr<const GameData>> loading;
-    try {
-        loading = std::async(std::launch::async, load_data);
-    } catch (const std::system_error&) {
-        // No thread to be had: the data is read below, after the video.
-    }
+    // With no thread to be had, the work is done at the joins, after the video.
+    Beside<std::vector<std::string>> checking("asset check", check_files);
+    Beside<std::shared_ptr<const GameData>> loading("story load", load_data);
     // Declared in the order they must be torn down in reverse: the engine goes first.
     std::optional<SdlVideo> video;
     if (!options.offscreen) video.emplace();
-    std::shared_ptr<const GameData> data = loading.valid() ? loading.get() : load_data();
+    for (auto& fault : checking.get()) faults.push_back(std::move(fault));
+    std::shared_ptr<const GameData> data = loading.get();
     faults.insert(faults.end(), data_faults.begin(), data_faults.end());
 
     std::optional<ReplayScript> script;
@@ -260,8 +260,12 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                 continue;
             }
             window->present();
+            // A replay that only has its quit left ends on the frame just shown, as the player's
+            // quit would, instead of waiting a tick to read it.
+            if (runner && runner->only_quit_left()) break;
         }
     }
+    if (hooks.process_ends_with_session) audio.leave_open_for_exit();
     if (runner && runner->failed()) {
         err << program << runner->error() << '\n';
         return exit_replay_failed;

@@ -32,6 +32,9 @@ struct GameHooks {
     // Asset names the game draws by name, checked at start besides the platform's own.
     std::vector<std::string> required_fonts;
     std::vector<std::string> required_sprites;
+    // The process ends when the session does (the game's own program, not a test running many
+    // sessions): what the system frees with the process need not be closed one by one first.
+    bool process_ends_with_session = false;
 };
 
 // Exit codes.

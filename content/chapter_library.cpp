@@ -1,7 +1,14 @@
 // Loading, checking and registering the chapters.
 #include "content/chapter_library.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <optional>
 #include <regex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "content/chapter_catalogue.h"
 #include "platform/file_source.h"
@@ -12,21 +19,62 @@ namespace summer {
 
 std::string chapter_file_name(int number) { return "chapter_" + two_digits(number) + ".toml"; }
 
+namespace {
+
+struct ReadChapter {
+    std::optional<std::string> text;
+    ScriptLoad load;
+};
+
+// Reads and parses every chapter file. Parsing is about half of reading and checking the story
+// and needs nothing but the text, so a few threads share it (the lint after it needs the text
+// measure and stays on one). The files are read on this thread: a file source may keep state
+// for each thread that reads. With no thread to be had, this one does it all.
+std::array<ReadChapter, chapter_count + 1> read_chapters(const FileSource& files, const std::string& prefix) {
+    std::array<ReadChapter, chapter_count + 1> chapters;
+    for (int number = 1; number <= chapter_count; ++number) {
+        chapters[static_cast<std::size_t>(number)].text = files.read(prefix + chapter_file_name(number));
+    }
+    std::atomic<int> next{1};
+    auto work = [&] {
+        for (int number = next++; number <= chapter_count; number = next++) {
+            ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
+            if (chapter.text) {
+                chapter.load = load_chapter_script(*chapter.text, files.describe(prefix + chapter_file_name(number)));
+            }
+        }
+    };
+    const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    work();
+    for (auto& thread : threads) thread.join();
+    return chapters;
+}
+
+}  // namespace
+
 ChapterLibrary load_chapter_library(const FileSource& files, const std::string& folder,
                                     const AssetCatalog& assets, TextMeasure& measure,
                                     std::vector<ScriptFault>& faults) {
     ChapterLibrary library;
     const std::string prefix = folder.empty() || folder == "." ? std::string() : folder + "/";
+    auto chapters = read_chapters(files, prefix);
     for (int number = 1; number <= chapter_count; ++number) {
-        const std::string path = prefix + chapter_file_name(number);
-        const std::string name = files.describe(path);
-        auto text = files.read(path);
-        if (!text) {
+        const std::string name = files.describe(prefix + chapter_file_name(number));
+        ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
+        if (!chapter.text) {
             library.missing.push_back(number);
             library.scripts[number] = stand_in_script(number);
             continue;
         }
-        ScriptLoad load = load_chapter_script(*text, name);
+        ScriptLoad& load = chapter.load;
         faults.insert(faults.end(), load.faults.begin(), load.faults.end());
         if (!load.script) {
             library.scripts[number] = stand_in_script(number);

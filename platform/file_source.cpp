@@ -14,6 +14,13 @@ std::optional<std::string> FileSource::read_start(const std::string& relative_pa
     return whole;
 }
 
+std::optional<std::string> FileSource::read_end(const std::string& relative_path,
+                                                std::size_t bytes) const {
+    auto whole = read(relative_path);
+    if (whole && whole->size() > bytes) whole->erase(0, whole->size() - bytes);
+    return whole;
+}
+
 DirectoryFileSource::DirectoryFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::optional<std::string> DirectoryFileSource::read_start(const std::string& relative_path,

@@ -18,6 +18,9 @@ public:
     // checks of a file's signature that need not read a whole track into memory.
     virtual std::optional<std::string> read_start(const std::string& relative_path,
                                                   std::size_t bytes) const;
+    // The last bytes of a file (all of it if shorter), or nothing if it cannot be read.
+    virtual std::optional<std::string> read_end(const std::string& relative_path,
+                                                std::size_t bytes) const;
     // The names of the files in a folder relative to the root, sorted; empty if none.
     virtual std::vector<std::string> list(const std::string& relative_folder) const = 0;
     // A name for messages ("assets/manifest/ui.toml").

@@ -1,46 +1,57 @@
-// The art cache's files: a header (magic, width, height, checksum of the pixels) and the pixels
-// as ARGB8888 rows.
+// The art cache's files: a header (magic, width, height, pixel format, checksum of the pixels)
+// and the pixels as rows of four bytes, in the format the renderer draws the picture from.
 #include "platform/sdl/art_cache.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 namespace summer {
 
 namespace {
 
-constexpr std::array<char, 8> magic{'S', 'S', 'A', 'R', 'T', '0', '0', '1'};
+constexpr std::array<char, 8> magic{'S', 'S', 'A', 'R', 'T', '0', '0', '2'};
 constexpr const char* suffix = ".art";
 
 struct Header {
     std::array<char, 8> magic{};
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    std::uint32_t format = 0;  // the SDL pixel format the picture is drawn from
+    std::uint32_t unused = 0;
     std::uint64_t checksum = 0;
 };
 
-// FNV-1a, a byte at a time for the key, a 64-bit word at a time for the pixels.
-std::uint64_t fnv(const void* data, std::size_t size, bool words) {
+// The two formats the renderer keeps pictures in: opaque ones in the canvas's own, the rest with
+// their alpha.
+bool kept_format(std::uint32_t format) {
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// FNV-1a a 64-bit word at a time.
+std::uint64_t fnv(const void* data, std::size_t size) {
     std::uint64_t hash = 14695981039346656037ull;
     const auto* bytes = static_cast<const unsigned char*>(data);
-    if (words) {
-        std::size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + i, 8);
-            hash = (hash ^ word) * 1099511628211ull;
-        }
-        for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-        return hash;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + i, 8);
+        hash = (hash ^ word) * 1099511628211ull;
     }
-    for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     return hash;
 }
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
@@ -50,37 +61,49 @@ ArtCache::ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes)
 std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width, int height) const {
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d%s",
-                  static_cast<unsigned long long>(fnv(source_bytes.data(), source_bytes.size(), false)),
-                  width, height, suffix);
+                  static_cast<unsigned long long>(fnv(source_bytes.data(), source_bytes.size())), width,
+                  height, suffix);
     return m_folder / name;
 }
 
 SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return nullptr;
     const auto path = entry(source_bytes, width, height);
-    std::ifstream in(path, std::ios::binary);
+    File in(std::fopen(path.string().c_str(), "rb"));
     if (!in) return nullptr;
     Header header;
-    in.read(reinterpret_cast<char*>(&header), sizeof header);
-    if (!in || header.magic != magic || header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height)) {
+    if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != magic ||
+        header.width != static_cast<std::uint32_t>(width) ||
+        header.height != static_cast<std::uint32_t>(height) || !kept_format(header.format)) {
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, header.format);
     if (!surface) return nullptr;
+    // Read straight into the picture: a background is megabytes, and this is on the tick that
+    // first shows it.
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<char> pixels(row * static_cast<std::size_t>(height));
-    in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-    if (!in || fnv(pixels.data(), pixels.size(), true) != header.checksum) {
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    bool whole = true;
+    std::uint64_t checksum = 0;
+    if (static_cast<std::size_t>(surface->pitch) == row) {
+        whole = std::fread(pixels, row * static_cast<std::size_t>(height), 1, in.get()) == 1;
+        checksum = fnv(pixels, row * static_cast<std::size_t>(height));
+    } else {
+        std::vector<unsigned char> packed(row * static_cast<std::size_t>(height));
+        whole = std::fread(packed.data(), packed.size(), 1, in.get()) == 1;
+        checksum = fnv(packed.data(), packed.size());
+        for (int y = 0; y < height && whole; ++y) {
+            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        packed.data() + static_cast<std::size_t>(y) * row, row);
+        }
+    }
+    if (!whole || checksum != header.checksum) {
         // Cut short or damaged: rasterise again, and the new entry replaces it.
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(static_cast<char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                    pixels.data() + static_cast<std::size_t>(y) * row, row);
-    }
     // Used now: the budget lets the longest unused entries go first.
+    in.reset();
     std::error_code io;
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), io);
     return surface;
@@ -88,21 +111,24 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
 
 void ArtCache::keep(const std::string& source_bytes, SDL_Surface* surface) const {
     if (!enabled() || !surface) return;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return;
-    const std::size_t row = static_cast<std::size_t>(argb->w) * 4;
-    std::vector<char> pixels(row * static_cast<std::size_t>(argb->h));
-    for (int y = 0; y < argb->h; ++y) {
+    SDL_Surface* kept = kept_format(surface->format->format)
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!kept) return;
+    const std::size_t row = static_cast<std::size_t>(kept->w) * 4;
+    std::vector<char> pixels(row * static_cast<std::size_t>(kept->h));
+    for (int y = 0; y < kept->h; ++y) {
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
-                    static_cast<const char*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch, row);
+                    static_cast<const char*>(kept->pixels) + static_cast<std::ptrdiff_t>(y) * kept->pitch, row);
     }
     Header header;
     header.magic = magic;
-    header.width = static_cast<std::uint32_t>(argb->w);
-    header.height = static_cast<std::uint32_t>(argb->h);
-    header.checksum = fnv(pixels.data(), pixels.size(), true);
-    const auto path = entry(source_bytes, argb->w, argb->h);
-    SDL_FreeSurface(argb);
+    header.width = static_cast<std::uint32_t>(kept->w);
+    header.height = static_cast<std::uint32_t>(kept->h);
+    header.format = kept->format->format;
+    header.checksum = fnv(pixels.data(), pixels.size());
+    const auto path = entry(source_bytes, kept->w, kept->h);
+    if (kept != surface) SDL_FreeSurface(kept);
     std::error_code io;
     std::filesystem::create_directories(m_folder, io);
     // Written beside and renamed over, so that a reader never sees half an entry.

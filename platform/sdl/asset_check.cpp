@@ -12,27 +12,19 @@ namespace {
 
 class Checker {
 public:
-    Checker(const AssetCatalog& assets, const FileSource& files)
-        : m_files(files), m_fonts(assets, files) {}
+    explicit Checker(const FileSource& files) : m_files(files) {}
 
     void art(const std::string& what, const std::string& file) {
+        if (is_svg_file(file)) {
+            svg(what, file);
+            return;
+        }
         auto bytes = m_files.read(file);
         if (!bytes) {
             fault(file, what + ": the file is missing or cannot be read");
             return;
         }
-        if (is_svg_file(file) && bytes->find("</svg>") == std::string::npos) {
-            fault(file, what + ": the SVG does not parse (no closing </svg>)");
-            return;
-        }
-        // Parsing an SVG costs as much as drawing it, and doing that for every file would put all
-        // the art on the start path; nanosvg reads anything with an <svg> element into a picture,
-        // so the checks above are what catch a broken file, and the renderer reports one that
-        // still fails when it is first drawn. Other images are decoded here.
-        if (is_svg_file(file)) {
-            if (bytes->find("<svg") == std::string::npos) fault(file, what + ": not an SVG file (no <svg> element)");
-            return;
-        }
+        // Other images are decoded here.
         std::string error;
         SDL_Surface* surface = load_art(file, *bytes, 16, 16, error);
         if (!surface) {
@@ -40,6 +32,38 @@ public:
             return;
         }
         SDL_FreeSurface(surface);
+    }
+
+    // Parsing an SVG costs as much as drawing it, and doing that for every file would put all the
+    // art on the start path; nanosvg reads anything with an <svg> element into a picture, so an
+    // opening <svg and a closing </svg> are what tell a broken file, and the renderer reports one
+    // that still fails when it is first drawn. They sit at the two ends of the files the game
+    // ships, so those ends are read first; only a file that lacks one there is read whole.
+    void svg(const std::string& what, const std::string& file) {
+        constexpr std::size_t head_bytes = 4096;
+        constexpr std::size_t tail_bytes = 512;
+        auto head = m_files.read_start(file, head_bytes);
+        if (!head) {
+            fault(file, what + ": the file is missing or cannot be read");
+            return;
+        }
+        auto tail = head->size() < head_bytes ? head : m_files.read_end(file, tail_bytes);
+        bool opens = head->find("<svg") != std::string::npos;
+        bool closes = tail && tail->find("</svg>") != std::string::npos;
+        if (!opens || !closes) {
+            auto whole = m_files.read(file);
+            if (!whole) {
+                fault(file, what + ": the file is missing or cannot be read");
+                return;
+            }
+            opens = whole->find("<svg") != std::string::npos;
+            closes = whole->find("</svg>") != std::string::npos;
+        }
+        if (!closes) {
+            fault(file, what + ": the SVG does not parse (no closing </svg>)");
+        } else if (!opens) {
+            fault(file, what + ": not an SVG file (no <svg> element)");
+        }
     }
 
     void audio(const std::string& what, const std::string& file) {
@@ -56,10 +80,6 @@ public:
         fault(file, what + ": not an Ogg, WAV, FLAC, MP3 or MIDI file");
     }
 
-    void font(const std::string& name, const FontInfo& info) {
-        if (auto problem = m_fonts.check(name)) fault(info.file, "font '" + name + "': " + *problem);
-    }
-
     void fault(const std::string& file, const std::string& message) {
         m_faults.push_back(m_files.describe(file) + ": " + message);
     }
@@ -69,7 +89,6 @@ public:
 
 private:
     const FileSource& m_files;
-    FontCache m_fonts;
     std::vector<std::string> m_faults;
 };
 
@@ -82,19 +101,13 @@ RequiredAssets platform_required_assets(bool adverts_enabled) {
     return required;
 }
 
-std::vector<std::string> check_assets(const AssetCatalog& assets, const FileSource& files,
-                                      const RequiredAssets& required) {
-    Checker checker(assets, files);
+std::vector<std::string> check_asset_files(const AssetCatalog& assets, const FileSource& files,
+                                           const RequiredAssets& required) {
+    Checker checker(files);
     const std::string manifest = files.describe("manifest");
     for (const auto& name : required.sprites) {
         if (!assets.sprite(name)) {
             checker.fault_without_file(manifest + ": sprite '" + name +
-                                       "' is used by the game but not in the manifest");
-        }
-    }
-    for (const auto& name : required.fonts) {
-        if (!assets.font(name)) {
-            checker.fault_without_file(manifest + ": font '" + name +
                                        "' is used by the game but not in the manifest");
         }
     }
@@ -111,8 +124,31 @@ std::vector<std::string> check_assets(const AssetCatalog& assets, const FileSour
     }
     for (const auto& [name, file] : assets.music()) checker.audio("music '" + name + "'", file);
     for (const auto& [name, file] : assets.sounds()) checker.audio("sound '" + name + "'", file);
-    for (const auto& [name, info] : assets.fonts()) checker.font(name, info);
     return checker.take();
+}
+
+std::vector<std::string> check_fonts(const AssetCatalog& assets, const FileSource& files,
+                                     const RequiredAssets& required, TtfTextMeasure& measure) {
+    Checker checker(files);
+    const std::string manifest = files.describe("manifest");
+    for (const auto& name : required.fonts) {
+        if (!assets.font(name)) {
+            checker.fault_without_file(manifest + ": font '" + name +
+                                       "' is used by the game but not in the manifest");
+        }
+    }
+    for (const auto& [name, info] : assets.fonts()) {
+        if (auto problem = measure.check(name)) checker.fault(info.file, "font '" + name + "': " + *problem);
+    }
+    return checker.take();
+}
+
+std::vector<std::string> check_assets(const AssetCatalog& assets, const FileSource& files,
+                                      const RequiredAssets& required) {
+    auto faults = check_asset_files(assets, files, required);
+    TtfTextMeasure measure(assets, files);
+    for (auto& fault : check_fonts(assets, files, required, measure)) faults.push_back(std::move(fault));
+    return faults;
 }
 
 }  // namespace summer

@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace summer {
 
 RwFileSource::RwFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
@@ -56,6 +58,31 @@ std::optional<std::string> RwFileSource::read_start(const std::string& relative_
     SDL_RWclose(rw);
     start.resize(got);
     return start;
+}
+
+std::optional<std::string> RwFileSource::read_end(const std::string& relative_path,
+                                                  std::size_t bytes) const {
+    std::error_code error;
+    const auto path = m_root / relative_path;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;
+    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    if (!rw) return std::nullopt;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size < 0 || SDL_RWseek(rw, std::max<Sint64>(0, size - static_cast<Sint64>(bytes)), RW_SEEK_SET) < 0) {
+        // A stream that cannot tell its size or seek: read it all.
+        SDL_RWclose(rw);
+        return FileSource::read_end(relative_path, bytes);
+    }
+    std::string end(static_cast<std::size_t>(std::min<Sint64>(size, static_cast<Sint64>(bytes))), '\0');
+    std::size_t got = 0;
+    while (got < end.size()) {
+        const std::size_t more = SDL_RWread(rw, end.data() + got, 1, end.size() - got);
+        if (more == 0) break;
+        got += more;
+    }
+    SDL_RWclose(rw);
+    end.resize(got);
+    return end;
 }
 
 // A folder on disk is listed; inside a phone's app package, where folders cannot be listed, the

@@ -16,6 +16,8 @@ public:
     std::optional<std::string> read(const std::string& relative_path) const override;
     std::optional<std::string> read_start(const std::string& relative_path,
                                           std::size_t bytes) const override;
+    std::optional<std::string> read_end(const std::string& relative_path,
+                                        std::size_t bytes) const override;
     // Folder listings come from the file system: an app package lists its manifest folder through
     // the same call once a phone build exists.
     std::vector<std::string> list(const std::string& relative_folder) const override;

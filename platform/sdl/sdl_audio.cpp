@@ -45,6 +45,7 @@ SdlAudio::~SdlAudio() {
     for (auto& [name, c] : m_chunks) {
         if (c) Mix_FreeChunk(c);
     }
+    if (m_left_open) return;
     if (m_open) Mix_CloseAudio();
     if (m_audio_subsystem) {
         Mix_Quit();
@@ -159,6 +160,15 @@ void SdlAudio::apply_gain() {
     // The master volume scales the effect channels only; music has its own volume.
     Mix_MasterVolume(volume);
     Mix_VolumeMusic(volume);
+}
+
+void SdlAudio::leave_open_for_exit() {
+    if (!m_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    // Paused, the device plays silence and no longer calls into the mixer.
+    SDL_PauseAudio(1);
+    m_left_open = true;
 }
 
 void SdlAudio::pause() {

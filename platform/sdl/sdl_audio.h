@@ -37,6 +37,12 @@ public:
     void pause();
     void resume();
 
+    // For a process that ends with the game: silences the device and leaves it open, so that the
+    // destructor does not close it. Closing waits for the audio thread to finish the buffer it is
+    // playing, which would hold the window up for tens of milliseconds at every quit; the system
+    // closes the device with the process. Not for a process that goes on using SDL.
+    void leave_open_for_exit();
+
     bool silent() const { return !m_open; }
     // Why there is no sound, when there is none.
     const std::string& silence_reason() const { return m_silence_reason; }
@@ -50,6 +56,7 @@ private:
     Trace& m_trace;
     bool m_open = false;
     bool m_audio_subsystem = false;
+    bool m_left_open = false;
     std::string m_silence_reason;
     double m_gain = 1;
 

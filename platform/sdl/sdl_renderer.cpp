@@ -155,25 +155,30 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
     std::string error;
     auto bytes = m_files.read(file);
     const bool svg = is_svg_file(file);
+    // The cache keeps a picture in the format it is drawn from, so one read back is drawn
+    // exactly as a fresh one, with no conversion and no look at its alpha.
     SDL_Surface* surface = bytes && svg ? m_art_cache.find(*bytes, width, height) : nullptr;
-    if (!surface && bytes) {
+    if (surface) {
+        entry.opaque = surface->format->format == SDL_PIXELFORMAT_RGB888;
+    } else if (bytes) {
         surface = load_art(file, *bytes, width, height, error);
-        if (surface && svg) m_art_cache.keep(*bytes, surface);
+        if (surface) {
+            entry.opaque = fully_opaque(surface);
+            // In the canvas's own format an opaque picture is copied, not blended, every frame;
+            // the rest is blended from ARGB8888, which the software renderer blends fastest.
+            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(
+                    surface, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
+                SDL_FreeSurface(surface);
+                surface = converted;
+            }
+            if (svg) m_art_cache.keep(*bytes, surface);
+        }
     }
     if (!surface) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
         std::cerr << "summerstory: " << m_files.describe(file) << ": "
                   << (bytes ? error : "the file is missing or cannot be read") << '\n';
         return &entry;
-    }
-    entry.opaque = fully_opaque(surface);
-    // In the canvas's own format an opaque picture is copied, not blended, every frame; the rest
-    // is blended from ARGB8888, which the software renderer blends fastest (and which the art
-    // cache keeps, so that a picture read back is drawn exactly as a fresh one).
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(
-            surface, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
-        SDL_FreeSurface(surface);
-        surface = converted;
     }
     entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
     entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;

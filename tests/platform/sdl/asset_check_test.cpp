@@ -8,6 +8,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
 #include "platform/sdl/asset_check.h"
+#include "platform/sdl/rw_file_source.h"
 #include "tests/support/temp_folder.h"
 
 namespace summer {
@@ -39,7 +40,7 @@ struct AssetFolder : ::testing::Test {
               "[sounds]\nsfx_ok = \"sounds/ok.ogg\"\n"
               "[fonts]\nfont_default = { file = \"fonts/OpenSans-Regular.ttf\", size = 18 }\n" +
                   extra_manifest);
-        DirectoryFileSource files(folder.path());
+        RwFileSource files(folder.path());
         std::vector<ManifestFault> faults;
         AssetCatalog catalog = AssetCatalog::load(files, faults);
         EXPECT_TRUE(faults.empty()) << faults.front().to_string();
@@ -52,6 +53,9 @@ TEST_F(AssetFolder, AGoodFolderHasNoFaults) {
 }
 
 TEST_F(AssetFolder, EachBrokenAssetIsNamedWithItsFile) {
+    const std::string rects(20000, ' ');
+    const std::string big_cut_svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\">") + rects + "<rect";
+    const std::string big_words = rects + "<!-- no element --></svg>";
     struct Case {
         const char* manifest;
         const char* file;
@@ -72,6 +76,11 @@ TEST_F(AssetFolder, EachBrokenAssetIsNamedWithItsFile) {
          "backgrounds/bg_07.svg"},
         {"[backgrounds]\nbg_road_snowy = \"backgrounds/snow.svg\"\n", "backgrounds/snow.svg", "", "background 'bg_road_snowy': the SVG does not parse",
          "backgrounds/snow.svg"},
+        // Large enough that the check first reads only the two ends.
+        {"[backgrounds]\nbg_cut_big = \"backgrounds/cut_big.svg\"\n", "backgrounds/cut_big.svg", big_cut_svg.c_str(),
+         "background 'bg_cut_big': the SVG does not parse", "backgrounds/cut_big.svg"},
+        {"[backgrounds]\nbg_words_big = \"backgrounds/words_big.svg\"\n", "backgrounds/words_big.svg",
+         big_words.c_str(), "background 'bg_words_big': not an SVG file", "backgrounds/words_big.svg"},
         {"[music]\nbgm_gone = \"music/gone.ogg\"\n", nullptr, nullptr, "music 'bgm_gone': the file is missing", "music/gone.ogg"},
         {"[music]\nbgm_text = \"music/text.ogg\"\n", "music/text.ogg", "hello", "music 'bgm_text': not an Ogg", "music/text.ogg"},
         {"font_gone = { file = \"fonts/Gone.ttf\", size = 20 }\n", nullptr, nullptr,
@@ -89,6 +98,17 @@ TEST_F(AssetFolder, EachBrokenAssetIsNamedWithItsFile) {
         EXPECT_NE(faults[0].find(c.expected), std::string::npos) << faults[0];
         EXPECT_NE(faults[0].find(c.expected_file), std::string::npos) << faults[0];
     }
+}
+
+// An SVG whose element opens after a long prologue, or whose closing tag is followed by a long
+// comment, is whole: the ends read first do not show it, the whole file does.
+TEST_F(AssetFolder, ALargeSvgIsJudgedByItsWholeText) {
+    const std::string padding(10000, ' ');
+    write("backgrounds/late_open.svg", "<?xml version=\"1.0\"?><!--" + padding + "-->" + good_svg);
+    write("backgrounds/late_close.svg", std::string(good_svg) + "<!--" + padding + "-->");
+    EXPECT_TRUE(check("[backgrounds]\nbg_late_open = \"backgrounds/late_open.svg\"\n"
+                      "bg_late_close = \"backgrounds/late_close.svg\"\n")
+                    .empty());
 }
 
 TEST_F(AssetFolder, AssetsTheGameNamesMustBeInTheManifest) {

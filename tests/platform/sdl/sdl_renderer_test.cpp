@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
@@ -10,6 +12,7 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/ttf_text_measure.h"
+#include "tests/support/temp_folder.h"
 
 namespace summer {
 namespace {
@@ -102,6 +105,44 @@ TEST(SdlRenderer, SvgIsRasterisedSharpAtTheScreensPixelDensity) {
     for (int x = 798; x <= 801; ++x) expect_colour(image, x, 600, white, 3);
     expect_colour(image, 797, 600, card_green, 3);
     expect_colour(image, 802, 600, card_green, 3);
+}
+
+// What a start after the first reads back from the art cache beside the save is drawn exactly as
+// the rasterised picture was: the opaque background copied, the button with its round corners
+// blended. An entry cut short or changed is rasterised again and written anew.
+TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
+    testing::TempFolder cache;
+    auto draw = [&] {
+        DrawnFrame f;
+        f.renderer.set_art_cache(ArtCache(cache.path()));
+        return f.draw([](Renderer& r) {
+            r.draw_background(Background::numbered(0));
+            r.draw_sprite("spr_demo_button", 0, 300, 200, 1, 1, 1);
+        });
+    };
+    auto entries = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& e : std::filesystem::directory_iterator(cache.path())) found.push_back(e.path());
+        return found;
+    };
+    const RgbImage fresh = draw();
+    ASSERT_EQ(entries().size(), 2u);
+    const auto damaged = entries();
+    std::vector<std::uintmax_t> sizes(damaged.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) sizes[i] = std::filesystem::file_size(damaged[i]);
+
+    EXPECT_TRUE(draw().pixels == fresh.pixels) << "read back from the cache";
+
+    // One entry cut to half, the other with a pixel changed.
+    std::filesystem::resize_file(damaged[0], sizes[0] / 2);
+    {
+        std::fstream f(damaged[1], std::ios::binary | std::ios::in | std::ios::out);
+        f.seekp(static_cast<std::streamoff>(sizes[1] - 3));
+        f.put('\x5A');
+    }
+    EXPECT_TRUE(draw().pixels == fresh.pixels) << "damaged entries rasterised again";
+    for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(std::filesystem::file_size(damaged[i]), sizes[i]);
+    EXPECT_TRUE(draw().pixels == fresh.pixels);
 }
 
 // The mean colour of the lit pixels in one quarter of the text's bounding box.
