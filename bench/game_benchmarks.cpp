@@ -268,6 +268,41 @@ void BM_DialogueTickDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_DialogueTickDraw)->Unit(benchmark::kMicrosecond);
 
+// The frame that first shows a story background (no art kept on disk, as at a first start):
+// made on that tick, or asked for ahead as the story does and made while the player reads the
+// lines before it. Each iteration draws the next of the numbered backgrounds.
+void BM_BackgroundFirstSight(benchmark::State& state) {
+    const bool ahead = state.range(0) != 0;
+    TtfTextMeasure measure(bench_catalog(), bench_files());
+    OffscreenScreen screen;
+    SdlRenderer renderer(screen, bench_catalog(), bench_files(), measure);
+    std::vector<Background> backgrounds;
+    for (const auto& [index, file] : bench_catalog().numbered_backgrounds()) {
+        backgrounds.push_back(Background::numbered(index));
+    }
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        if (next == backgrounds.size()) {
+            state.PauseTiming();
+            renderer.reload_textures();  // seen again: first sight once more
+            next = 0;
+            state.ResumeTiming();
+        }
+        const Background& background = backgrounds[next++];
+        if (ahead) {
+            state.PauseTiming();
+            renderer.prepare_backgrounds({background});
+            renderer.wait_for_prepared();  // the player reads meanwhile
+            state.ResumeTiming();
+        }
+        renderer.begin_frame();
+        renderer.draw_background(background);
+        renderer.end_frame();
+    }
+    state.SetLabel(ahead ? "asked for ahead" : "made on the tick");
+}
+BENCHMARK(BM_BackgroundFirstSight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace summer
 

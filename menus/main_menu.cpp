@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "state/save_file.h"
 #include "state/store.h"
+#include "story/chapter_scenes.h"
 #include "story/head_entities.h"
 
 namespace summer {
@@ -57,6 +58,8 @@ void register_main_menu(Engine& engine) {
     engine.add_scene("myroom_mainmenu", [](Engine& e) {
         const Settings& settings = e.settings();
         e.set_background(Background::named("bg_mainmenu"));
+        // New Game and Continue both open on a chapter's start card.
+        e.renderer().prepare_backgrounds({Background::named(chapter_card_background)});
         // The title loads the save when created, so it comes first: every entity after it reads
         // the loaded state.
         auto& title = e.create<MenuTitle>(400, 100);

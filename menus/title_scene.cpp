@@ -10,6 +10,8 @@ Title::Title() : PulsingTitle("title", "spr_title", 0.9, 1.1) {}
 void Title::on_create() {
     engine().audio().stop_all();
     engine().audio().play_music("bgm_menu", true);
+    // A tap anywhere goes to the main menu.
+    engine().renderer().prepare_backgrounds({Background::named("bg_mainmenu")});
     grow = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/color.h"
 
@@ -40,6 +41,10 @@ public:
     virtual void end_frame() = 0;
 
     virtual void draw_background(const Background& background) = 0;
+    // The backgrounds the story may show next, nearest first: a backend that takes long to make
+    // a picture may make them now, away from the tick that draws them, and let go of any it
+    // made ahead that are no longer among them. Drawing never depends on it.
+    virtual void prepare_backgrounds(const std::vector<Background>&) {}
     virtual void draw_sprite(const std::string& sprite, int frame, double x, double y,
                              double scale_x, double scale_y, double alpha) = 0;
     virtual void fill_round_rect(double x1, double y1, double x2, double y2, Color color,

@@ -16,7 +16,9 @@ namespace summer {
 
 namespace {
 
-constexpr int closing_background = 19;
+// The backgrounds asked for ahead of the one on show: a background costs the SDL renderer tens of
+// milliseconds the first time, and two lines at least come between two changes of scenery.
+constexpr std::size_t backgrounds_to_prepare = 2;
 constexpr const char* name_prompt = "Enter your name.";
 constexpr const char* save_failed_message = "Progress could not be saved";
 
@@ -43,17 +45,30 @@ void ChapterController::on_create() {
     dialogue.clear();
     chapter_title = m_script->title;
     chapter_number = m_script->number_label();
+    prepare_backgrounds();
 }
 
 void ChapterController::on_any_tap(double, double) {
     const Beat* beat = m_script->tap_beat(frame_key(store_of(engine()).current_frame));
-    if (beat) run_tap_beat(*beat);
+    if (!beat) return;
+    run_tap_beat(*beat);
+    prepare_backgrounds();
 }
 
 void ChapterController::on_timer(int slot) {
     if (slot != response_timer_slot) return;
     const Beat* beat = m_script->response_beat(frame_key(store_of(engine()).current_frame));
-    if (beat) run_response_beat(*beat);
+    if (!beat) return;
+    run_response_beat(*beat);
+    prepare_backgrounds();
+}
+
+void ChapterController::prepare_backgrounds() {
+    Engine& engine = this->engine();
+    auto soon = m_script->backgrounds_ahead(frame_key(store_of(engine).current_frame), backgrounds_to_prepare + 1);
+    std::erase(soon, engine.background());
+    if (soon.size() > backgrounds_to_prepare) soon.resize(backgrounds_to_prepare);
+    engine.renderer().prepare_backgrounds(soon);
 }
 
 void ChapterController::on_draw(Renderer& renderer) {

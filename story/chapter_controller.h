@@ -41,6 +41,8 @@ private:
     void advance();
     void show_line(const std::string& line);
     void trace_beat(const Beat& beat);
+    // Asks the renderer to make the next backgrounds ahead of the beats that show them.
+    void prepare_backgrounds();
 
     std::shared_ptr<const ChapterScript> m_script;
 };

@@ -1,6 +1,8 @@
 // Choosing a beat's variant, and the lookups the controller and the lint share.
 #include "story/chapter_script.h"
 
+#include <algorithm>
+
 #include "platform/numbers.h"
 #include "state/store.h"
 
@@ -94,6 +96,41 @@ int ChapterScript::leave_frame() const {
         if (beat.kind == BeatKind::leave) return beat.frame;
     }
     return -1;
+}
+
+namespace {
+
+void backgrounds_of(const BeatNode& node, std::vector<Background>& found) {
+    if (node.fields.background) found.push_back(*node.fields.background);
+    if (node.by_choice) {
+        for (const auto& entry : *node.by_choice) {
+            if (entry) backgrounds_of(*entry, found);
+        }
+    }
+    if (node.by_love) {
+        if (node.by_love->zero) backgrounds_of(*node.by_love->zero, found);
+        if (node.by_love->more) backgrounds_of(*node.by_love->more, found);
+    }
+}
+
+}  // namespace
+
+std::vector<Background> ChapterScript::backgrounds_ahead(int frame, std::size_t count) const {
+    std::vector<std::pair<int, Background>> cues;
+    for (const Beat& beat : beats) {
+        if (beat.frame < frame) continue;
+        std::vector<Background> set;
+        if (beat.kind == BeatKind::end) set.push_back(Background::numbered(closing_background));
+        backgrounds_of(beat.body, set);
+        for (auto& background : set) cues.emplace_back(beat.frame, std::move(background));
+    }
+    std::stable_sort(cues.begin(), cues.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Background> ahead;
+    for (auto& [cue_frame, background] : cues) {
+        if (ahead.size() >= count) break;
+        if (std::find(ahead.begin(), ahead.end(), background) == ahead.end()) ahead.push_back(std::move(background));
+    }
+    return ahead;
 }
 
 std::string two_digits(int number) {

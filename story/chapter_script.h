@@ -18,6 +18,9 @@ class Store;
 
 enum class BeatKind { plain, choice, response, end, leave, look, name };
 
+// The background every chapter's end beat shows.
+inline constexpr int closing_background = 19;
+
 // The fields a beat body may set; what a level leaves out it takes from the level around it.
 struct BeatFields {
     std::optional<std::string> speaker;
@@ -98,6 +101,10 @@ struct ChapterScript {
     const Beat* response_beat(int frame) const;
     // The frame of the leave beat, or -1 if there is none.
     int leave_frame() const;
+    // The first `count` different backgrounds that beats at `frame` or later can set, by frame
+    // (every variant counts, and an end beat sets the closing background): what the story may
+    // show next.
+    std::vector<Background> backgrounds_ahead(int frame, std::size_t count) const;
 
     // "Chapter 01", "chapter_01", "myroom_chapter_01".
     std::string number_label() const;

@@ -72,11 +72,16 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
     File in(std::fopen(path.string().c_str(), "rb"));
     if (!in) return nullptr;
     Header header;
+    // The rasteriser may round a size to a pixel more than asked: the entry has the picture's own.
+    const auto near = [](std::uint32_t got, int asked) {
+        return got > 0 && got <= static_cast<std::uint32_t>(asked) + 2 && got + 2 >= static_cast<std::uint32_t>(asked);
+    };
     if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != magic ||
-        header.width != static_cast<std::uint32_t>(width) ||
-        header.height != static_cast<std::uint32_t>(height) || !kept_format(header.format)) {
+        !near(header.width, width) || !near(header.height, height) || !kept_format(header.format)) {
         return nullptr;
     }
+    width = static_cast<int>(header.width);
+    height = static_cast<int>(header.height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, header.format);
     if (!surface) return nullptr;
     // Read straight into the picture: a background is megabytes, and this is on the tick that
@@ -109,26 +114,33 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
     return surface;
 }
 
-void ArtCache::keep(const std::string& source_bytes, SDL_Surface* surface) const {
+void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_Surface* surface) const {
     if (!enabled() || !surface) return;
     SDL_Surface* kept = kept_format(surface->format->format)
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!kept) return;
+    // The rows packed: the surface's own pixels when its rows have no padding (as 32-bit rows
+    // have), else a copy.
     const std::size_t row = static_cast<std::size_t>(kept->w) * 4;
-    std::vector<char> pixels(row * static_cast<std::size_t>(kept->h));
-    for (int y = 0; y < kept->h; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
-                    static_cast<const char*>(kept->pixels) + static_cast<std::ptrdiff_t>(y) * kept->pitch, row);
+    const std::size_t size = row * static_cast<std::size_t>(kept->h);
+    std::vector<char> copy;
+    const char* pixels = static_cast<const char*>(kept->pixels);
+    if (static_cast<std::size_t>(kept->pitch) != row) {
+        copy.resize(size);
+        for (int y = 0; y < kept->h; ++y) {
+            std::memcpy(copy.data() + static_cast<std::size_t>(y) * row,
+                        pixels + static_cast<std::ptrdiff_t>(y) * kept->pitch, row);
+        }
+        pixels = copy.data();
     }
     Header header;
     header.magic = magic;
     header.width = static_cast<std::uint32_t>(kept->w);
     header.height = static_cast<std::uint32_t>(kept->h);
     header.format = kept->format->format;
-    header.checksum = fnv(pixels.data(), pixels.size());
-    const auto path = entry(source_bytes, kept->w, kept->h);
-    if (kept != surface) SDL_FreeSurface(kept);
+    header.checksum = fnv(pixels, size);
+    const auto path = entry(source_bytes, width, height);
     std::error_code io;
     std::filesystem::create_directories(m_folder, io);
     // Written beside and renamed over, so that a reader never sees half an entry.
@@ -137,7 +149,8 @@ void ArtCache::keep(const std::string& source_bytes, SDL_Surface* surface) const
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+        out.write(pixels, static_cast<std::streamsize>(size));
+        if (kept != surface) SDL_FreeSurface(kept);
         if (!out) {
             out.close();
             std::filesystem::remove(part, io);

@@ -18,13 +18,14 @@ public:
     ArtCache() = default;  // keeps nothing
     explicit ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes = 48u << 20);
 
-    // The picture rasterised earlier from these bytes at this size, in the format it was kept in,
-    // or nullptr; the caller frees it.
+    // The picture rasterised earlier from these bytes for this size, in the format it was kept
+    // in, or nullptr; the caller frees it.
     SDL_Surface* find(const std::string& source_bytes, int width, int height) const;
-    // Keeps a picture made from these bytes (at the surface's size), in its own format if that is
-    // RGB888 (an opaque picture) or ARGB8888, else converted to ARGB8888. Failing to write is no
-    // fault: the cache is only a shortcut.
-    void keep(const std::string& source_bytes, SDL_Surface* surface) const;
+    // Keeps a picture made from these bytes for this size (the surface may be a pixel larger:
+    // the rasteriser rounds), in its own format if that is RGB888 (an opaque picture) or
+    // ARGB8888, else converted to ARGB8888. Failing to write is no fault: the cache is only a
+    // shortcut.
+    void keep(const std::string& source_bytes, int width, int height, SDL_Surface* surface) const;
 
     bool enabled() const { return !m_folder.empty(); }
 

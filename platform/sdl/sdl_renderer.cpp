@@ -58,25 +58,6 @@ void trim_rows(Rows& rows, std::size_t& bytes, double budget, std::uint64_t fram
     }
 }
 
-// True if every pixel of a 32-bit surface is fully opaque.
-bool fully_opaque(SDL_Surface* surface) {
-    const Uint32 mask = surface->format->Amask;
-    if (mask == 0 || surface->format->BytesPerPixel != 4) return mask == 0;
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & mask) != mask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
 
 }  // namespace
 
@@ -110,6 +91,7 @@ void SdlRenderer::begin_frame() {
     if (m_skipping) return;
     if (m_screen.scale() != m_texture_scale) reload_textures();
     ++m_frame;
+    trim_art();
     m_screen.begin_frame();
     SDL_SetRenderDrawBlendMode(m_screen.renderer(), SDL_BLENDMODE_BLEND);
 }
@@ -152,32 +134,14 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
     }
     Art& entry = m_art[key];
     entry.last_used = m_frame;
-    std::string error;
-    auto bytes = m_files.read(file);
-    const bool svg = is_svg_file(file);
-    // The cache keeps a picture in the format it is drawn from, so one read back is drawn
-    // exactly as a fresh one, with no conversion and no look at its alpha.
-    SDL_Surface* surface = bytes && svg ? m_art_cache.find(*bytes, width, height) : nullptr;
-    if (surface) {
-        entry.opaque = surface->format->format == SDL_PIXELFORMAT_RGB888;
-    } else if (bytes) {
-        surface = load_art(file, *bytes, width, height, error);
-        if (surface) {
-            entry.opaque = fully_opaque(surface);
-            // In the canvas's own format an opaque picture is copied, not blended, every frame;
-            // the rest is blended from ARGB8888, which the software renderer blends fastest.
-            if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(
-                    surface, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888, 0)) {
-                SDL_FreeSurface(surface);
-                surface = converted;
-            }
-            if (svg) m_art_cache.keep(*bytes, surface);
-        }
-    }
+    // Made ahead on the worker when the story asked for it in time; else here, on this tick.
+    MadeArt made = m_preparer.take(file, width, height).value_or(MadeArt{});
+    if (!made.surface && made.error.empty()) made = make_art(m_files, m_art_cache, file, width, height);
+    SDL_Surface* surface = made.surface;
+    entry.opaque = made.opaque;
     if (!surface) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
-        std::cerr << "summerstory: " << m_files.describe(file) << ": "
-                  << (bytes ? error : "the file is missing or cannot be read") << '\n';
+        std::cerr << "summerstory: " << m_files.describe(file) << ": " << made.error << '\n';
         return &entry;
     }
     entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
@@ -195,7 +159,8 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
 void SdlRenderer::trim_art() {
     const double scale = m_screen.scale();
     const double budget = art_budget_bytes * std::max(1.0, scale * scale);
-    while (static_cast<double>(m_art_bytes) > budget) {
+    // Pictures made ahead count too: they become textures soon.
+    while (static_cast<double>(m_art_bytes + m_preparer.ready_bytes()) > budget) {
         auto oldest = m_art.end();
         for (auto it = m_art.begin(); it != m_art.end(); ++it) {
             if (!it->second.texture || it->second.last_used == m_frame) continue;  // drawn this frame
@@ -245,13 +210,28 @@ SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_r
     return texture;
 }
 
+std::pair<int, int> SdlRenderer::background_pixels() const {
+    const double s = m_screen.scale();
+    return {static_cast<int>(std::lround(800 * s)), static_cast<int>(std::lround(600 * s))};
+}
+
+void SdlRenderer::prepare_backgrounds(const std::vector<Background>& soon) {
+    const auto [width, height] = background_pixels();
+    std::vector<std::tuple<std::string, int, int>> pictures;
+    for (const Background& background : soon) {
+        auto file = m_assets.background_file(background);
+        // One that is a texture already is drawn at once.
+        if (file && !m_art.contains(std::tuple{*file, width, height})) pictures.emplace_back(*file, width, height);
+    }
+    m_preparer.request_only(pictures);
+}
+
 void SdlRenderer::draw_background(const Background& background) {
     if (m_skipping) return;
     auto file = m_assets.background_file(background);
     if (!file) return;
-    const double s = m_screen.scale();
-    const Art* picture = art(*file, static_cast<int>(std::lround(800 * s)),
-                             static_cast<int>(std::lround(600 * s)));
+    const auto [width, height] = background_pixels();
+    const Art* picture = art(*file, width, height);
     SDL_Texture* texture = picture->texture;
     if (!texture) return;
     const SDL_FRect whole{0, 0, 800, 600};

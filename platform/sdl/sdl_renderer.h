@@ -14,6 +14,7 @@
 #include "platform/file_source.h"
 #include "platform/renderer.h"
 #include "platform/sdl/art_cache.h"
+#include "platform/sdl/art_preparer.h"
 #include "platform/sdl/font_cache.h"
 
 struct SDL_Texture;
@@ -36,6 +37,7 @@ public:
     void end_frame() override;
 
     void draw_background(const Background& background) override;
+    void prepare_backgrounds(const std::vector<Background>& soon) override;
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                      double scale_y, double alpha) override;
     void fill_round_rect(double x1, double y1, double x2, double y2, Color color,
@@ -55,7 +57,13 @@ public:
     void set_skipping(bool skipping) { m_skipping = skipping; }
     bool skipping() const { return m_skipping; }
     // Where rasterised SVG art is kept between runs (by default it is not kept).
-    void set_art_cache(ArtCache cache) { m_art_cache = std::move(cache); }
+    void set_art_cache(ArtCache cache) {
+        m_preparer.set_cache(cache);
+        m_art_cache = std::move(cache);
+    }
+    // Pictures made ahead and not drawn yet, and a wait until all asked for are made.
+    std::size_t prepared_pictures() const { return m_preparer.ready_count(); }
+    void wait_for_prepared() { m_preparer.wait_until_idle(); }
     // Drops every texture: after the render device was lost, or when the pixel scale changed.
     void reload_textures();
     // How many text rows were rasterised so far (a cached row costs nothing).
@@ -77,6 +85,7 @@ private:
     };
 
     Art* art(const std::string& file, int width, int height);
+    std::pair<int, int> background_pixels() const;
     void trim_art();
     SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
@@ -99,6 +108,7 @@ private:
     std::size_t m_text_bytes = 0;    // of m_text
     std::size_t m_tinted_bytes = 0;  // of m_tinted
     ArtCache m_art_cache;
+    ArtPreparer m_preparer{m_files};
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.
     std::map<std::pair<int, int>, TextRow> m_panels;

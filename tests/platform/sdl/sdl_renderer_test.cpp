@@ -109,40 +109,49 @@ TEST(SdlRenderer, SvgIsRasterisedSharpAtTheScreensPixelDensity) {
 
 // What a start after the first reads back from the art cache beside the save is drawn exactly as
 // the rasterised picture was: the opaque background copied, the button with its round corners
-// blended. An entry cut short or changed is rasterised again and written anew.
+// blended, also at a pixel density where the rasteriser rounds a size up. An entry cut short or
+// changed is rasterised again and written anew.
 TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
-    testing::TempFolder cache;
-    auto draw = [&] {
-        DrawnFrame f;
-        f.renderer.set_art_cache(ArtCache(cache.path()));
-        return f.draw([](Renderer& r) {
-            r.draw_background(Background::numbered(0));
-            r.draw_sprite("spr_demo_button", 0, 300, 200, 1, 1, 1);
-        });
-    };
-    auto entries = [&] {
-        std::vector<std::filesystem::path> found;
-        for (const auto& e : std::filesystem::directory_iterator(cache.path())) found.push_back(e.path());
-        return found;
-    };
-    const RgbImage fresh = draw();
-    ASSERT_EQ(entries().size(), 2u);
-    const auto damaged = entries();
-    std::vector<std::uintmax_t> sizes(damaged.size());
-    for (std::size_t i = 0; i < damaged.size(); ++i) sizes[i] = std::filesystem::file_size(damaged[i]);
+    for (const double scale : {1.0, 0.3}) {
+        SCOPED_TRACE(scale);
+        testing::TempFolder cache;
+        auto draw = [&] {
+            DrawnFrame f(scale);
+            f.renderer.set_art_cache(ArtCache(cache.path()));
+            return f.draw([](Renderer& r) {
+                r.draw_background(Background::numbered(0));
+                r.draw_sprite("spr_demo_button", 0, 300, 200, 1, 1, 1);
+            });
+        };
+        auto entries = [&] {
+            std::vector<std::filesystem::path> found;
+            for (const auto& e : std::filesystem::directory_iterator(cache.path())) found.push_back(e.path());
+            return found;
+        };
+        const RgbImage fresh = draw();
+        const auto kept = entries();
+        ASSERT_EQ(kept.size(), 2u);
+        std::vector<std::uintmax_t> sizes(kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) sizes[i] = std::filesystem::file_size(kept[i]);
 
-    EXPECT_TRUE(draw().pixels == fresh.pixels) << "read back from the cache";
+        // Read back, not made and written again: a second name for each entry still names the
+        // file in the cache, which writing anew would have replaced.
+        testing::TempFolder links;
+        for (const auto& e : kept) std::filesystem::create_hard_link(e, links.path() / e.filename());
+        EXPECT_TRUE(draw().pixels == fresh.pixels) << "read back from the cache";
+        for (const auto& e : kept) EXPECT_EQ(std::filesystem::hard_link_count(e), 2u) << e;
 
-    // One entry cut to half, the other with a pixel changed.
-    std::filesystem::resize_file(damaged[0], sizes[0] / 2);
-    {
-        std::fstream f(damaged[1], std::ios::binary | std::ios::in | std::ios::out);
-        f.seekp(static_cast<std::streamoff>(sizes[1] - 3));
-        f.put('\x5A');
+        // One entry cut to half, the other with a pixel changed.
+        std::filesystem::resize_file(kept[0], sizes[0] / 2);
+        {
+            std::fstream f(kept[1], std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(static_cast<std::streamoff>(sizes[1] - 3));
+            f.put('\x5A');
+        }
+        EXPECT_TRUE(draw().pixels == fresh.pixels) << "damaged entries rasterised again";
+        for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(std::filesystem::file_size(kept[i]), sizes[i]);
+        EXPECT_TRUE(draw().pixels == fresh.pixels);
     }
-    EXPECT_TRUE(draw().pixels == fresh.pixels) << "damaged entries rasterised again";
-    for (std::size_t i = 0; i < damaged.size(); ++i) EXPECT_EQ(std::filesystem::file_size(damaged[i]), sizes[i]);
-    EXPECT_TRUE(draw().pixels == fresh.pixels);
 }
 
 // The mean colour of the lit pixels in one quarter of the text's bounding box.

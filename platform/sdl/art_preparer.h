@@ -1,0 +1,76 @@
+// Pictures made ready before they are drawn. Rasterising a background costs tens of milliseconds,
+// too long for the tick that first shows it; the story says which backgrounds come next, and a
+// worker thread rasterises them (or reads them back from the art cache) while the player reads.
+// The tick that draws one then only turns it into a texture.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/file_source.h"
+#include "platform/sdl/art_cache.h"
+#include "platform/sdl/sdl_thread.h"
+
+struct SDL_Surface;
+
+namespace summer {
+
+// A picture ready to become a texture: RGB888 when every pixel is opaque, else ARGB8888.
+struct MadeArt {
+    SDL_Surface* surface = nullptr;  // nullptr: it could not be made, and error says why
+    bool opaque = false;
+    std::string error;
+};
+
+// Reads one picture back from the art cache (SVG) or makes it from its file, and keeps what it
+// rasterised in the cache. Safe on any thread.
+MadeArt make_art(const FileSource& files, const ArtCache& cache, const std::string& file, int width,
+                 int height);
+
+class ArtPreparer {
+public:
+    explicit ArtPreparer(const FileSource& files) : m_files(files) {}
+    ~ArtPreparer();  // stops the worker and frees what was never taken
+    ArtPreparer(const ArtPreparer&) = delete;
+    ArtPreparer& operator=(const ArtPreparer&) = delete;
+
+    void set_cache(ArtCache cache);
+    using Key = std::tuple<std::string, int, int>;  // file, pixel width, pixel height
+
+    // Starts making each picture (in order) unless it is ready, under way or waiting its turn,
+    // and lets go of the pictures waiting or ready that are not among them.
+    void request_only(const std::vector<Key>& pictures);
+    // The picture, if it was requested: one under way is waited for, and one still waiting its
+    // turn is made here at once. Nothing if it was never requested or was let go unused. The
+    // caller frees the surface.
+    std::optional<MadeArt> take(const std::string& file, int width, int height);
+    // Pictures made and not yet taken, and their size in bytes.
+    std::size_t ready_count() const;
+    std::size_t ready_bytes() const;
+    // Waits until every picture asked for is made.
+    void wait_until_idle();
+
+private:
+    void work();
+
+    const FileSource& m_files;
+    ArtCache m_cache;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Key> m_waiting;
+    std::optional<Key> m_making;
+    std::map<Key, MadeArt> m_ready;
+    std::deque<Key> m_ready_order;  // oldest first: a branch not taken leaves its picture unused
+    bool m_stopping = false;
+    std::unique_ptr<SdlThread> m_thread;  // started by the first request
+};
+
+}  // namespace summer

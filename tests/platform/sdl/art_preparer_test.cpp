@@ -1,0 +1,110 @@
+// Pictures made ahead on the worker: the same picture as one made on the tick, handed over once,
+// made at once when wanted before its turn, and only a few kept when nobody draws them.
+#include "platform/sdl/art_preparer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/file_source.h"
+
+namespace summer {
+namespace {
+
+const char* meadow = "backgrounds/meadow.svg";
+
+bool same_pixels(SDL_Surface* a, SDL_Surface* b) {
+    if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+    for (int y = 0; y < a->h; ++y) {
+        if (std::memcmp(static_cast<const char*>(a->pixels) + static_cast<std::ptrdiff_t>(y) * a->pitch,
+                        static_cast<const char*>(b->pixels) + static_cast<std::ptrdiff_t>(y) * b->pitch,
+                        static_cast<std::size_t>(a->w) * 4) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Made {
+    MadeArt art;
+    explicit Made(const std::optional<MadeArt>& made) : art(made.value_or(MadeArt{})) {}
+    ~Made() { SDL_FreeSurface(art.surface); }
+    Made(const Made&) = delete;
+    Made& operator=(const Made&) = delete;
+};
+
+TEST(ArtPreparer, HandsOverOnceThePictureTheTickWouldHaveMade) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    ArtPreparer preparer(files);
+    preparer.request_only({{meadow, 400, 300}});
+    preparer.request_only({{meadow, 400, 300}});  // asked twice, made once
+    const Made ahead(preparer.take(meadow, 400, 300));
+    const Made now(make_art(files, ArtCache(), meadow, 400, 300));
+    ASSERT_NE(ahead.art.surface, nullptr) << ahead.art.error;
+    EXPECT_TRUE(ahead.art.opaque);
+    EXPECT_EQ(ahead.art.opaque, now.art.opaque);
+    EXPECT_TRUE(same_pixels(ahead.art.surface, now.art.surface));
+    EXPECT_FALSE(preparer.take(meadow, 400, 300).has_value()) << "handed over once";
+    EXPECT_FALSE(preparer.take(meadow, 800, 600).has_value()) << "never asked for";
+    EXPECT_EQ(preparer.ready_count(), 0u);
+}
+
+TEST(ArtPreparer, APictureThatCannotBeMadeSaysWhy) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    ArtPreparer preparer(files);
+    preparer.request_only({{"backgrounds/nowhere.svg", 80, 60}});
+    const Made made(preparer.take("backgrounds/nowhere.svg", 80, 60));
+    EXPECT_EQ(made.art.surface, nullptr);
+    EXPECT_NE(made.art.error.find("missing"), std::string::npos) << made.art.error;
+}
+
+// Sizes stand for different pictures: the worker makes them in the order asked. A picture wanted
+// while still waiting its turn is made at once.
+TEST(ArtPreparer, APictureWantedBeforeItsTurnIsMadeAtOnce) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    ArtPreparer preparer(files);
+    std::vector<ArtPreparer::Key> six;
+    for (int i = 1; i <= 6; ++i) six.emplace_back(meadow, 40 * i, 30 * i);
+    preparer.request_only(six);
+    const Made last(preparer.take(meadow, 240, 180));
+    EXPECT_NE(last.art.surface, nullptr);
+    preparer.wait_until_idle();
+    EXPECT_EQ(preparer.ready_count(), 4u) << "the first five made, the oldest let go";
+}
+
+TEST(ArtPreparer, KeepsOnlyTheNewestFewOfThePicturesNobodyDrew) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    ArtPreparer preparer(files);
+    std::vector<ArtPreparer::Key> six;
+    for (int i = 1; i <= 6; ++i) six.emplace_back(meadow, 40 * i, 30 * i);
+    preparer.request_only(six);
+    preparer.wait_until_idle();
+    EXPECT_EQ(preparer.ready_count(), 4u);
+    EXPECT_FALSE(preparer.take(meadow, 40, 30).has_value()) << "the oldest went";
+    EXPECT_FALSE(preparer.take(meadow, 80, 60).has_value());
+    const Made kept(preparer.take(meadow, 120, 90));
+    EXPECT_NE(kept.art.surface, nullptr);
+    // The rest are freed with the preparer (the sanitizers would see a leak).
+}
+
+// The story's next backgrounds change as it goes (a branch not taken): those no longer asked
+// for are let go.
+TEST(ArtPreparer, LetsGoOfPicturesNoLongerAskedFor) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    ArtPreparer preparer(files);
+    preparer.request_only({{meadow, 40, 30}, {meadow, 80, 60}});
+    preparer.wait_until_idle();
+    ASSERT_EQ(preparer.ready_count(), 2u);
+    preparer.request_only({{meadow, 80, 60}, {meadow, 120, 90}});
+    preparer.wait_until_idle();
+    EXPECT_EQ(preparer.ready_count(), 2u);
+    EXPECT_FALSE(preparer.take(meadow, 40, 30).has_value());
+    const Made kept(preparer.take(meadow, 80, 60));
+    EXPECT_NE(kept.art.surface, nullptr);
+    preparer.request_only({});
+    EXPECT_EQ(preparer.ready_count(), 0u);
+}
+
+}  // namespace
+}  // namespace summer
