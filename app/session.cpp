@@ -119,12 +119,16 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     TtfTextMeasure measure(catalog, files);
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     const std::filesystem::path widths_file = save_dir / "text-widths.bin";
-    // While SDL's video starts on this thread, two workers check the asset files, and open the
-    // fonts and read and check the chapters: each of the three is about a third of the start.
-    // They share nothing: the second worker has FreeType, the measure and its fonts to itself
-    // (SDL's video and the file check do not touch them), and the faults are read after the
-    // joins, so nothing opens before they are reported.
-    auto check_files = [&] { return check_asset_files(catalog, files, required); };
+    // While SDL's video starts on this thread, two workers check the asset files and open the
+    // audio library, and open the fonts and read and check the chapters: each of the three is
+    // about a third of the start. They share nothing: the second worker has FreeType, the measure
+    // and its fonts to itself (SDL's video and the first worker do not touch them), and the
+    // faults are read after the joins, so nothing opens before they are reported.
+    auto check_files = [&] {
+        auto faults = check_asset_files(catalog, files, required);
+        open_audio_library();
+        return faults;
+    };
     std::vector<std::string> data_faults;
     auto load_data = [&] {
         data_faults = check_fonts(catalog, files, required, measure);

@@ -2,12 +2,12 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
 
+#include "platform/sdl/mixer_library.h"
 #include "platform/sdl/rw_file_source.h"
 
 namespace summer {
@@ -17,38 +17,41 @@ constexpr int first_channels = 16;
 constexpr int most_channels = 64;
 }  // namespace
 
+void open_audio_library() { mixer_library(); }
+
 SdlAudio::SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& trace)
-    : m_assets(assets), m_files(files), m_trace(trace) {
+    : m_assets(assets), m_files(files), m_trace(trace), m_mix(mixer_library(&m_silence_reason)) {
+    if (!m_mix) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m_silence_reason = SDL_GetError();
         return;
     }
     m_audio_subsystem = true;
-    Mix_Init(MIX_INIT_OGG);
+    m_mix->Init(MIX_INIT_OGG);
     // 512 frames (12 ms) keep the sound close to the tap and let the device close quickly at exit.
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
-        m_silence_reason = Mix_GetError();
+    if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+        m_silence_reason = SDL_GetError();
         return;
     }
     m_open = true;
-    Mix_AllocateChannels(first_channels);
+    m_mix->AllocateChannels(first_channels);
     m_channel_sound.resize(first_channels);
     apply_gain();
 }
 
 SdlAudio::~SdlAudio() {
     if (m_open) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        m_mix->HaltChannel(-1);
+        m_mix->HaltMusic();
     }
-    if (m_music) Mix_FreeMusic(m_music);
+    if (m_music) m_mix->FreeMusic(m_music);
     for (auto& [name, c] : m_chunks) {
-        if (c) Mix_FreeChunk(c);
+        if (c) m_mix->FreeChunk(c);
     }
     if (m_left_open) return;
-    if (m_open) Mix_CloseAudio();
+    if (m_open) m_mix->CloseAudio();
     if (m_audio_subsystem) {
-        Mix_Quit();
+        m_mix->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -57,7 +60,7 @@ void SdlAudio::play_music(const std::string& track, bool loop) {
     m_trace.emit("music", {TraceField::word("action", "start"), TraceField::word("name", track),
                            TraceField::word("loop", loop ? "true" : "false")});
     if (m_music) {
-        Mix_FreeMusic(m_music);  // one music stream: the new track replaces the old one
+        m_mix->FreeMusic(m_music);  // one music stream: the new track replaces the old one
         m_music = nullptr;
     }
     m_music_name = track;
@@ -72,12 +75,12 @@ void SdlAudio::play_music(const std::string& track, bool loop) {
         bytes = std::make_shared<const std::string>(std::move(*read));
     }
     SDL_RWops* rw = stream_over(*bytes);
-    m_music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    m_music = rw ? m_mix->LoadMUS_RW(rw, 1) : nullptr;
     if (!m_music) {
-        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << Mix_GetError() << '\n';
+        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << SDL_GetError() << '\n';
         return;
     }
-    Mix_PlayMusic(m_music, loop ? -1 : 1);
+    m_mix->PlayMusic(m_music, loop ? -1 : 1);
     apply_gain();
 }
 
@@ -87,9 +90,9 @@ Mix_Chunk* SdlAudio::chunk(const std::string& sound) {
     auto file = m_assets.sound_file(sound);
     auto bytes = file ? m_files.read(*file) : std::nullopt;
     SDL_RWops* rw = bytes ? stream_over(*bytes) : nullptr;
-    loaded = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // decoded at once: the bytes may go
+    loaded = rw ? m_mix->LoadWAV_RW(rw, 1) : nullptr;  // decoded at once: the bytes may go
     if (!loaded && file) {
-        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << Mix_GetError() << '\n';
+        std::cerr << "summerstory: " << m_files.describe(*file) << ": " << SDL_GetError() << '\n';
     }
     return loaded;
 }
@@ -98,14 +101,14 @@ void SdlAudio::play_sound(const std::string& sound) {
     std::vector<TraceField> fields{TraceField::word("action", "start"), TraceField::word("name", sound)};
     if (m_open) {
         if (Mix_Chunk* c = chunk(sound)) {
-            int channel = Mix_PlayChannel(-1, c, 0);
-            const int allocated = Mix_AllocateChannels(-1);
+            int channel = m_mix->PlayChannelTimed(-1, c, 0, -1);
+            const int allocated = m_mix->AllocateChannels(-1);
             if (channel < 0 && allocated < most_channels) {
                 // Every channel is busy: open more rather than drop the sound.
-                Mix_AllocateChannels(std::min(most_channels, allocated * 2));
-                m_channel_sound.resize(static_cast<std::size_t>(Mix_AllocateChannels(-1)));
+                m_mix->AllocateChannels(std::min(most_channels, allocated * 2));
+                m_channel_sound.resize(static_cast<std::size_t>(m_mix->AllocateChannels(-1)));
                 apply_gain();
-                channel = Mix_PlayChannel(-1, c, 0);
+                channel = m_mix->PlayChannelTimed(-1, c, 0, -1);
             }
             if (channel >= 0) {
                 m_channel_sound[static_cast<std::size_t>(channel)] = sound;
@@ -123,14 +126,14 @@ void SdlAudio::stop_all() {
     }
     if (m_open) {
         for (std::size_t channel = 0; channel < m_channel_sound.size(); ++channel) {
-            if (Mix_Playing(static_cast<int>(channel)) && !m_channel_sound[channel].empty()) {
+            if (m_mix->Playing(static_cast<int>(channel)) && !m_channel_sound[channel].empty()) {
                 m_trace.emit("sound", {TraceField::word("action", "stop"),
                                        TraceField::word("name", m_channel_sound[channel]),
                                        TraceField::number("channel", static_cast<double>(channel))});
             }
         }
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
+        m_mix->HaltChannel(-1);
+        m_mix->HaltMusic();
     }
     m_music_name.clear();
 }
@@ -139,11 +142,11 @@ bool SdlAudio::is_playing(const std::string& track) const {
     if (track.empty()) return false;
     if (track == m_music_name) {
         // Silent, a track counts as playing until it is stopped or replaced.
-        return !m_open || Mix_PlayingMusic() != 0;
+        return !m_open || m_mix->PlayingMusic() != 0;
     }
     if (!m_open) return false;
     for (std::size_t channel = 0; channel < m_channel_sound.size(); ++channel) {
-        if (m_channel_sound[channel] == track && Mix_Playing(static_cast<int>(channel))) return true;
+        if (m_channel_sound[channel] == track && m_mix->Playing(static_cast<int>(channel))) return true;
     }
     return false;
 }
@@ -158,14 +161,14 @@ void SdlAudio::apply_gain() {
     if (!m_open) return;
     const int volume = static_cast<int>(std::lround(m_gain * MIX_MAX_VOLUME));
     // The master volume scales the effect channels only; music has its own volume.
-    Mix_MasterVolume(volume);
-    Mix_VolumeMusic(volume);
+    m_mix->MasterVolume(volume);
+    m_mix->VolumeMusic(volume);
 }
 
 void SdlAudio::leave_open_for_exit() {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    m_mix->HaltChannel(-1);
+    m_mix->HaltMusic();
     // Paused, the device plays silence and no longer calls into the mixer.
     SDL_PauseAudio(1);
     m_left_open = true;
@@ -173,14 +176,14 @@ void SdlAudio::leave_open_for_exit() {
 
 void SdlAudio::pause() {
     if (!m_open) return;
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    m_mix->Pause(-1);
+    m_mix->PauseMusic();
 }
 
 void SdlAudio::resume() {
     if (!m_open) return;
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    m_mix->Resume(-1);
+    m_mix->ResumeMusic();
 }
 
 }  // namespace summer

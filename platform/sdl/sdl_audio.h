@@ -19,6 +19,12 @@ struct Mix_Chunk;
 
 namespace summer {
 
+struct MixerLibrary;
+
+// Opens SDL_mixer ahead of the first SdlAudio, on any thread: opening it maps the decoders it
+// brings, which takes a while.
+void open_audio_library();
+
 class SdlAudio : public Audio {
 public:
     SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& trace);
@@ -54,10 +60,11 @@ private:
     const AssetCatalog& m_assets;
     const FileSource& m_files;
     Trace& m_trace;
+    std::string m_silence_reason;
+    const MixerLibrary* m_mix;  // nullptr: SDL_mixer cannot be opened, and the game is silent
     bool m_open = false;
     bool m_audio_subsystem = false;
     bool m_left_open = false;
-    std::string m_silence_reason;
     double m_gain = 1;
 
     std::map<std::string, std::shared_ptr<const std::string>> m_music_bytes;  // by track

@@ -1,0 +1,76 @@
+// Opening SDL_mixer at run time.
+#include "platform/sdl/mixer_library.h"
+
+#include <SDL.h>
+
+#include <type_traits>
+
+namespace summer {
+
+namespace {
+
+struct Opened {
+    MixerLibrary library;
+    bool ok = false;
+    std::string why;
+};
+
+// The names the library goes by: its versioned name on Linux, its plain name inside a phone's app
+// package, then the other desktops'.
+constexpr const char* library_names[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+                                         "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
+
+Opened open() {
+    Opened opened;
+    void* object = nullptr;
+    for (const char* name : library_names) {
+        object = SDL_LoadObject(name);
+        if (object) break;
+    }
+    if (!object) {
+        opened.why = std::string("SDL_mixer cannot be opened: ") + SDL_GetError();
+        return opened;
+    }
+    opened.ok = true;
+    auto need = [&](const char* name, auto& into) {
+        into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(SDL_LoadFunction(object, name));
+        if (into || !opened.ok) return;
+        opened.ok = false;
+        opened.why = std::string("SDL_mixer has no ") + name;
+    };
+    MixerLibrary& m = opened.library;
+    need("Mix_Init", m.Init);
+    need("Mix_Quit", m.Quit);
+    need("Mix_OpenAudio", m.OpenAudio);
+    need("Mix_CloseAudio", m.CloseAudio);
+    need("Mix_AllocateChannels", m.AllocateChannels);
+    need("Mix_LoadMUS_RW", m.LoadMUS_RW);
+    need("Mix_FreeMusic", m.FreeMusic);
+    need("Mix_PlayMusic", m.PlayMusic);
+    need("Mix_HaltMusic", m.HaltMusic);
+    need("Mix_PauseMusic", m.PauseMusic);
+    need("Mix_ResumeMusic", m.ResumeMusic);
+    need("Mix_PlayingMusic", m.PlayingMusic);
+    need("Mix_VolumeMusic", m.VolumeMusic);
+    need("Mix_LoadWAV_RW", m.LoadWAV_RW);
+    need("Mix_FreeChunk", m.FreeChunk);
+    need("Mix_PlayChannelTimed", m.PlayChannelTimed);
+    need("Mix_HaltChannel", m.HaltChannel);
+    need("Mix_Pause", m.Pause);
+    need("Mix_Resume", m.Resume);
+    need("Mix_Playing", m.Playing);
+    need("Mix_MasterVolume", m.MasterVolume);
+    // Kept open for the process: the mixer's threads and callbacks live in it.
+    if (!opened.ok) SDL_UnloadObject(object);
+    return opened;
+}
+
+}  // namespace
+
+const MixerLibrary* mixer_library(std::string* why) {
+    static const Opened opened = open();
+    if (!opened.ok && why) *why = opened.why;
+    return opened.ok ? &opened.library : nullptr;
+}
+
+}  // namespace summer
