@@ -6,7 +6,6 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace summer {
 
@@ -57,9 +56,16 @@ std::uint64_t TtfTextMeasure::fonts_key() const {
 }
 
 void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string all;
+    {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        if (!in) return;
+        const std::streamoff size = in.tellg();
+        if (size <= 0) return;
+        all.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        if (!in.read(all.data(), size)) return;
+    }
     std::size_t at = 0;
     // Reads the next value; false once the file is short of it.
     auto take = [&](void* into, std::size_t size) {
@@ -75,16 +81,16 @@ void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
         magic != widths_magic || count > most_cached_widths || key != fonts_key()) {
         return;
     }
-    std::unordered_map<std::string, double> loaded;
+    Widths loaded;
     loaded.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t length = 0;
         double width = 0;
         if (!take(&length, sizeof length) || all.size() - at < length) return;  // not a whole file
-        std::string text = all.substr(at, length);
+        const std::string_view text(all.data() + at, length);
         at += length;
         if (!take(&width, sizeof width)) return;
-        loaded.emplace(std::move(text), width);
+        loaded.emplace(text, width);
     }
     if (m_widths.empty()) {
         m_widths.swap(loaded);
@@ -124,17 +130,17 @@ void TtfTextMeasure::save_widths(const std::filesystem::path& file) const {
 
 double TtfTextMeasure::text_width(const std::string& font, std::string_view text) {
     if (text.empty()) return 0;
-    std::string key;
-    key.reserve(font.size() + 1 + text.size());
-    key.append(font).append(1, '\0').append(text);
-    if (auto it = m_widths.find(key); it != m_widths.end()) return it->second;
+    // The key is built in a buffer kept for it: the lint and the renderer ask for thousands of
+    // widths a second, nearly all of them known.
+    m_key.assign(font).append(1, '\0').append(text);
+    if (auto it = m_widths.find(std::string_view(m_key)); it != m_widths.end()) return it->second;
     TTF_Font* f = m_fonts.get(font);
     if (!f) return 0;
     int w = 0;
     int h = 0;
-    if (TTF_SizeUTF8(f, key.c_str() + font.size() + 1, &w, &h) != 0) return 0;
+    if (TTF_SizeUTF8(f, m_key.c_str() + font.size() + 1, &w, &h) != 0) return 0;
     if (m_widths.size() >= most_cached_widths) m_widths.clear();
-    m_widths.emplace(std::move(key), w);
+    m_widths.emplace(m_key, w);
     m_measured_new = true;
     return w;
 }

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/asset_catalog.h"
@@ -45,7 +47,13 @@ private:
     FontCache m_fonts;
     // Widths already measured, by font and text: wrapping measures the same rows again and again
     // (the renderer lays out the line on show every tick). Cleared when full, so it stays small.
-    std::unordered_map<std::string, double> m_widths;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Widths = std::unordered_map<std::string, double, KeyHash, std::equal_to<>>;
+    Widths m_widths;
+    std::string m_key;  // the last key asked for
     bool m_measured_new = false;
 };
 
