@@ -64,8 +64,12 @@ TEST_F(GameFonts, WrappedRowsStayInsideTheWrapWidth) {
 // a file cut short, of noise, or made with other fonts is ignored, never believed.
 TEST_F(GameFonts, KeptWidthsAreTheMeasuredOnesAndABadFileIsIgnored) {
     const std::vector<std::string> texts{"Sophia", "Where did you put the map?", "Chapter 17", "\xC3\xA9t\xC3\xA9"};
-    std::vector<double> fresh;
-    for (const auto& text : texts) fresh.push_back(measure.text_width("font_dialogue", text));
+    auto widths_in = [&](TtfTextMeasure& m) {
+        std::vector<double> got(texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) got[i] = m.text_width("font_dialogue", texts[i]);
+        return got;
+    };
+    const std::vector<double> fresh = widths_in(measure);
     testing::TempFolder folder;
     const auto kept = folder.path() / "text-widths.bin";
     measure.save_widths(kept);
@@ -74,9 +78,7 @@ TEST_F(GameFonts, KeptWidthsAreTheMeasuredOnesAndABadFileIsIgnored) {
     auto widths_with = [&](const std::filesystem::path& file) {
         TtfTextMeasure again(catalog, files);
         again.load_widths(file);
-        std::vector<double> got;
-        for (const auto& text : texts) got.push_back(again.text_width("font_dialogue", text));
-        return got;
+        return widths_in(again);
     };
     EXPECT_EQ(widths_with(kept), fresh);
 
