@@ -13,6 +13,7 @@
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/frame_clock.h"
 #include "platform/sdl/house_advert.h"
+#include "platform/sdl/image_loader.h"
 #include "platform/sdl/rw_file_source.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -120,13 +121,14 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     const std::filesystem::path widths_file = save_dir / "text-widths.bin";
     // While SDL's video starts on this thread, two workers check the asset files and open the
-    // audio library, and open the fonts and read and check the chapters: each of the three is
+    // audio and image libraries, and open the fonts and read and check the chapters: each of the three is
     // about a third of the start. They share nothing: the second worker has FreeType, the measure
     // and its fonts to itself (SDL's video and the first worker do not touch them), and the
     // faults are read after the joins, so nothing opens before they are reported.
     auto check_files = [&] {
         auto faults = check_asset_files(catalog, files, required);
         open_audio_library();
+        open_image_library();
         return faults;
     };
     std::vector<std::string> data_faults;

@@ -21,6 +21,8 @@ std::optional<std::string> FileSource::read_end(const std::string& relative_path
     return whole;
 }
 
+std::optional<std::string> FileSource::stream_name(const std::string&) const { return std::nullopt; }
+
 DirectoryFileSource::DirectoryFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::optional<std::string> DirectoryFileSource::read_start(const std::string& relative_path,

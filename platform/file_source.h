@@ -21,6 +21,10 @@ public:
     // The last bytes of a file (all of it if shorter), or nothing if it cannot be read.
     virtual std::optional<std::string> read_end(const std::string& relative_path,
                                                 std::size_t bytes) const;
+    // The name a file stream of the platform opens the file by (a path on disk, or a name inside
+    // the app package), for a reader that streams a long file instead of holding all of it; nothing
+    // if the file can only be read whole.
+    virtual std::optional<std::string> stream_name(const std::string& relative_path) const;
     // The names of the files in a folder relative to the root, sorted; empty if none.
     virtual std::vector<std::string> list(const std::string& relative_folder) const = 0;
     // A name for messages ("assets/manifest/ui.toml").
@@ -35,6 +39,9 @@ public:
                                           std::size_t bytes) const override;
     std::vector<std::string> list(const std::string& relative_folder) const override;
     std::string describe(const std::string& relative_path) const override;
+    std::optional<std::string> stream_name(const std::string& relative_path) const override {
+        return (m_root / relative_path).string();
+    }
     const std::filesystem::path& root() const { return m_root; }
 
 private:

@@ -2,8 +2,8 @@
 #include "platform/sdl/image_loader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/sdl/image_library.h"
 #include "platform/sdl/rw_file_source.h"
 
 namespace summer {
@@ -15,8 +15,12 @@ bool is_svg_file(const std::string& file) {
     return ending == ".svg";
 }
 
+void open_image_library() { image_library(); }
+
 SDL_Surface* load_art(const std::string& file, const std::string& bytes, int width, int height,
                       std::string& error) {
+    const ImageLibrary* images = image_library(&error);
+    if (!images) return nullptr;
     SDL_RWops* rw = stream_over(bytes);
     if (!rw) {
         error = "the file is empty";
@@ -31,13 +35,13 @@ SDL_Surface* load_art(const std::string& file, const std::string& bytes, int wid
             error = "not an SVG file (no <svg> element)";
             return nullptr;
         }
-        surface = IMG_LoadSizedSVG_RW(rw, std::max(1, width), std::max(1, height));
+        surface = images->LoadSizedSVG_RW(rw, std::max(1, width), std::max(1, height));
         SDL_RWclose(rw);
     } else {
-        surface = IMG_Load_RW(rw, 1);
+        surface = images->Load_RW(rw, 1);
     }
     if (!surface) {
-        error = std::string("cannot be decoded (") + IMG_GetError() + ")";
+        error = std::string("cannot be decoded (") + SDL_GetError() + ")";
         return nullptr;
     }
     if (surface->w <= 0 || surface->h <= 0) {

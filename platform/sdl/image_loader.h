@@ -10,6 +10,9 @@ namespace summer {
 
 bool is_svg_file(const std::string& file);
 
+// Opens SDL_image ahead of the first picture, on any thread.
+void open_image_library();
+
 // A surface of the art, or nullptr with the reason in error. Width and height are the pixel size
 // an SVG is rasterised at; a PNG keeps its own.
 SDL_Surface* load_art(const std::string& file, const std::string& bytes, int width, int height,

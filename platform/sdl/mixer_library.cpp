@@ -1,9 +1,7 @@
 // Opening SDL_mixer at run time.
 #include "platform/sdl/mixer_library.h"
 
-#include <SDL.h>
-
-#include <type_traits>
+#include "platform/sdl/runtime_library.h"
 
 namespace summer {
 
@@ -15,29 +13,16 @@ struct Opened {
     std::string why;
 };
 
-// The names the library goes by: its versioned name on Linux, its plain name inside a phone's app
-// package, then the other desktops'.
-constexpr const char* library_names[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
-                                         "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"};
-
 Opened open() {
     Opened opened;
-    void* object = nullptr;
-    for (const char* name : library_names) {
-        object = SDL_LoadObject(name);
-        if (object) break;
-    }
-    if (!object) {
-        opened.why = std::string("SDL_mixer cannot be opened: ") + SDL_GetError();
-        return opened;
-    }
-    opened.ok = true;
-    auto need = [&](const char* name, auto& into) {
-        into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(SDL_LoadFunction(object, name));
-        if (into || !opened.ok) return;
-        opened.ok = false;
-        opened.why = std::string("SDL_mixer has no ") + name;
-    };
+    // Its versioned name on Linux, its plain name inside a phone's app package, then the other
+    // desktops'.
+    void* object = open_runtime_library("SDL_mixer",
+                                        {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
+                                         "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"},
+                                        opened.why);
+    if (!object) return opened;
+    FunctionFinder need(object, "SDL_mixer");
     MixerLibrary& m = opened.library;
     need("Mix_Init", m.Init);
     need("Mix_Quit", m.Quit);
@@ -60,8 +45,8 @@ Opened open() {
     need("Mix_Resume", m.Resume);
     need("Mix_Playing", m.Playing);
     need("Mix_MasterVolume", m.MasterVolume);
-    // Kept open for the process: the mixer's threads and callbacks live in it.
-    if (!opened.ok) SDL_UnloadObject(object);
+    opened.ok = need.found_all();
+    opened.why = need.why();
     return opened;
 }
 

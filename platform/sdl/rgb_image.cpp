@@ -2,8 +2,8 @@
 #include "platform/sdl/rgb_image.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "platform/sdl/image_library.h"
 #include "platform/sdl/screen.h"
 
 namespace summer {
@@ -36,7 +36,8 @@ std::optional<RgbImage> from_surface(SDL_Surface* surface) {
 }  // namespace
 
 std::optional<RgbImage> read_png(const std::filesystem::path& file) {
-    return from_surface(IMG_Load(file.string().c_str()));
+    const ImageLibrary* images = image_library();
+    return images ? from_surface(images->Load(file.string().c_str())) : std::nullopt;
 }
 
 std::optional<RgbImage> capture_image(Screen& screen) { return from_surface(screen.capture()); }

@@ -22,6 +22,9 @@ public:
     // the same call once a phone build exists.
     std::vector<std::string> list(const std::string& relative_folder) const override;
     std::string describe(const std::string& relative_path) const override;
+    std::optional<std::string> stream_name(const std::string& relative_path) const override {
+        return (m_root / relative_path).string();
+    }
     const std::filesystem::path& root() const { return m_root; }
 
 private:

@@ -2,9 +2,10 @@
 #include "platform/sdl/screen.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
+
+#include "platform/sdl/image_library.h"
 
 namespace summer {
 
@@ -24,15 +25,17 @@ void Screen::begin_frame() {
 }
 
 bool Screen::save_png(const std::filesystem::path& file, std::string& error) {
+    const ImageLibrary* images = image_library(&error);
+    if (!images) return false;
     SDL_Surface* surface = capture();
     if (!surface) {
         error = std::string("cannot read the screen: ") + SDL_GetError();
         return false;
     }
-    const int result = IMG_SavePNG(surface, file.string().c_str());
+    const int result = images->SavePNG(surface, file.string().c_str());
     SDL_FreeSurface(surface);
     if (result != 0) {
-        error = "cannot write " + file.string() + ": " + IMG_GetError();
+        error = "cannot write " + file.string() + ": " + SDL_GetError();
         return false;
     }
     return true;

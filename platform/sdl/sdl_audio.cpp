@@ -68,13 +68,17 @@ void SdlAudio::play_music(const std::string& track, bool loop) {
     if (!m_open) return;
     auto file = m_assets.music_file(track);
     if (!file) return;
-    auto& bytes = m_music_bytes[track];
-    if (!bytes) {
+    // Streamed from its file as it plays: a track is a megabyte or more, and the first tick of a
+    // scene starts it.
+    m_music_bytes.reset();
+    const auto name = m_files.stream_name(*file);
+    SDL_RWops* rw = name ? SDL_RWFromFile(name->c_str(), "rb") : nullptr;
+    if (!rw) {
         auto read = m_files.read(*file);
         if (!read) return;
-        bytes = std::make_shared<const std::string>(std::move(*read));
+        m_music_bytes = std::make_shared<const std::string>(std::move(*read));
+        rw = stream_over(*m_music_bytes);
     }
-    SDL_RWops* rw = stream_over(*bytes);
     m_music = rw ? m_mix->LoadMUS_RW(rw, 1) : nullptr;
     if (!m_music) {
         std::cerr << "summerstory: " << m_files.describe(*file) << ": " << SDL_GetError() << '\n';

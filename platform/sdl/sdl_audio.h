@@ -67,7 +67,7 @@ private:
     bool m_left_open = false;
     double m_gain = 1;
 
-    std::map<std::string, std::shared_ptr<const std::string>> m_music_bytes;  // by track
+    std::shared_ptr<const std::string> m_music_bytes;  // the track's, when it cannot be streamed
     Mix_Music* m_music = nullptr;
     std::string m_music_name;  // the current track, also when silent
     bool m_music_loop = false;
