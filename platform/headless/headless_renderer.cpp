@@ -1,6 +1,8 @@
 // Recording draw calls instead of drawing.
 #include "platform/headless/headless_renderer.h"
 
+#include <algorithm>
+
 #include "platform/text_layout.h"
 
 namespace summer {
@@ -22,6 +24,14 @@ void HeadlessRenderer::end_frame() {
     m_last = std::move(m_current);
     m_current.clear();
     ++m_frames;
+}
+
+void HeadlessRenderer::prepare_backgrounds(const std::vector<Background>& soon) {
+    for (const Background& background : soon) {
+        if (std::find(m_prepared.begin(), m_prepared.end(), background) == m_prepared.end()) {
+            m_prepared.push_back(background);
+        }
+    }
 }
 
 void HeadlessRenderer::draw_background(const Background& background) {

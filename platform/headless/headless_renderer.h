@@ -47,9 +47,7 @@ public:
     void begin_frame() override;
     void end_frame() override;
     void draw_background(const Background& background) override;
-    void prepare_backgrounds(const std::vector<Background>& soon) override {
-        m_prepared.insert(m_prepared.end(), soon.begin(), soon.end());
-    }
+    void prepare_backgrounds(const std::vector<Background>& soon) override;
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                      double scale_y, double alpha) override;
     void fill_round_rect(double x1, double y1, double x2, double y2, Color color,
@@ -66,7 +64,7 @@ public:
     // The calls of the last finished frame.
     const std::vector<DrawCall>& frame() const { return m_last; }
     int frames_drawn() const { return m_frames; }
-    // Every background asked for ahead, in the order of the calls.
+    // Every background ever asked for ahead, once each, in the order first asked.
     const std::vector<Background>& prepared() const { return m_prepared; }
 
 private:

@@ -135,7 +135,10 @@ std::size_t ArtPreparer::ready_count() const {
 
 std::size_t ArtPreparer::ready_bytes() const {
     std::lock_guard lock(m_mutex);
-    std::size_t bytes = 0;
+    // The one under way counts at the size it will have.
+    std::size_t bytes = m_making ? static_cast<std::size_t>(std::get<1>(*m_making)) *
+                                       static_cast<std::size_t>(std::get<2>(*m_making)) * 4
+                                 : 0;
     for (const auto& [key, made] : m_ready) {
         if (made.surface) bytes += static_cast<std::size_t>(made.surface->pitch) * static_cast<std::size_t>(made.surface->h);
     }

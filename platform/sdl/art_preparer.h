@@ -52,7 +52,7 @@ public:
     // turn is made here at once. Nothing if it was never requested or was let go unused. The
     // caller frees the surface.
     std::optional<MadeArt> take(const std::string& file, int width, int height);
-    // Pictures made and not yet taken, and their size in bytes.
+    // Pictures made and not yet taken, and their size in bytes with the one under way.
     std::size_t ready_count() const;
     std::size_t ready_bytes() const;
     // Waits until every picture asked for is made.
