@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/session.h"
+#include "platform/sdl/sdl_system.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -13,9 +14,13 @@ int main(int argc, char** argv) {
     hooks.assemble = summer::assemble_game;
     hooks.lint = summer::lint_content_folder;
     hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
-#ifndef __ANDROID__
+#ifdef __ANDROID__
     // On a phone the app's process outlives the game's main and may run it again.
-    hooks.process_ends_with_session = true;
-#endif
     return summer::run_session(arguments, hooks, std::cout, std::cerr);
+#else
+    hooks.process_ends_with_session = true;
+    const int code = summer::run_session(arguments, hooks, std::cout, std::cerr);
+    std::cout.flush();
+    summer::end_process(code);
+#endif
 }

@@ -32,8 +32,8 @@ struct GameHooks {
     // Asset names the game draws by name, checked at start besides the platform's own.
     std::vector<std::string> required_fonts;
     std::vector<std::string> required_sprites;
-    // The process ends when the session does (the game's own program, not a test running many
-    // sessions): what the system frees with the process need not be closed one by one first.
+    // The process ends when the session does, through end_process (the game's own program, not a
+    // test running many sessions): the audio device is silenced and left for the system to close.
     bool process_ends_with_session = false;
 };
 

@@ -43,10 +43,11 @@ public:
     void pause();
     void resume();
 
-    // For a process that ends with the game: silences the device and leaves it open, so that the
-    // destructor does not close it. Closing waits for the audio thread to finish the buffer it is
-    // playing, which would hold the window up for tens of milliseconds at every quit; the system
-    // closes the device with the process. Not for a process that goes on using SDL.
+    // For a process that ends with the game (through end_process): silences the device and
+    // leaves it open, so that the destructor does not close it. Closing waits for the audio
+    // thread to finish the buffer it is playing, tens of milliseconds at every quit, after the
+    // window has gone; the system closes the device with the process. Not for a process that
+    // goes on, or ends through its library destructors, while SDL's audio thread runs.
     void leave_open_for_exit();
 
     bool silent() const { return !m_open; }

@@ -3,7 +3,12 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -29,6 +34,14 @@ SdlVideo::SdlVideo() {
 
 SdlVideo::~SdlVideo() {
     if (m_ready) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+[[noreturn]] void end_process(int code) {
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(code);
 }
 
 double seconds_now() {

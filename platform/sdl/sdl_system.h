@@ -32,6 +32,12 @@ private:
     std::string m_error;
 };
 
+// Ends the process at once with this code once a session that left its audio device open is
+// over (see SdlAudio::leave_open_for_exit): output is flushed and, in a build with the leak
+// checker, the check runs; then no library is unloaded, so none can be torn down under SDL's
+// audio thread. Everything the game writes (the save, the caches) is on disk by then.
+[[noreturn]] void end_process(int code);
+
 double seconds_now();
 void sleep_milliseconds(int ms);
 // The folder of the running program (where the assets folder lies next to it), if SDL knows it.
