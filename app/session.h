@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/renderer.h"
+
 namespace summer {
 
 class AssetCatalog;
@@ -32,6 +34,9 @@ struct GameHooks {
     // Asset names the game draws by name, checked at start besides the platform's own.
     std::vector<std::string> required_fonts;
     std::vector<std::string> required_sprites;
+    // What the first scene's first frame draws: made while the window opens.
+    std::vector<Background> first_backgrounds;
+    std::vector<std::string> first_sprites;
     // The process ends when the session does, through end_process (the game's own program, not a
     // test running many sessions): the audio device is silenced and left for the system to close.
     bool process_ends_with_session = false;

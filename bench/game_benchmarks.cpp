@@ -280,6 +280,10 @@ void BM_BackgroundFirstSight(benchmark::State& state) {
     for (const auto& [index, file] : bench_catalog().numbered_backgrounds()) {
         backgrounds.push_back(Background::numbered(index));
     }
+    for (int i = 0; i < 60; ++i) {  // past the start, when pictures asked for ahead wait
+        renderer.begin_frame();
+        renderer.end_frame();
+    }
     std::size_t next = 0;
     for ([[maybe_unused]] auto _ : state) {
         if (next == backgrounds.size()) {

@@ -5,7 +5,7 @@
 
 namespace summer {
 
-Title::Title() : PulsingTitle("title", "spr_title", 0.9, 1.1) {}
+Title::Title() : PulsingTitle("title", title_sprite, 0.9, 1.1) {}
 
 void Title::on_create() {
     engine().audio().stop_all();
@@ -25,7 +25,7 @@ void Title::on_key(Key key) {
 
 void register_title_scene(Engine& engine) {
     engine.add_scene(title_scene_name, [](Engine& e) {
-        e.set_background(Background::named("bg_title"));
+        e.set_background(Background::named(title_background));
         e.create<Title>(400, 280);
     });
 }

@@ -9,6 +9,9 @@ namespace summer {
 class Engine;
 
 inline constexpr const char* title_scene_name = "title";
+// What the title's first frame shows: the game's first picture.
+inline constexpr const char* title_background = "bg_title";
+inline constexpr const char* title_sprite = "spr_title";
 
 class Title : public PulsingTitle {
 public:

@@ -145,6 +145,11 @@ std::size_t ArtPreparer::ready_bytes() const {
     return bytes;
 }
 
+bool ArtPreparer::idle() const {
+    std::lock_guard lock(m_mutex);
+    return m_waiting.empty() && !m_making;
+}
+
 void ArtPreparer::wait_until_idle() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [&] { return m_waiting.empty() && !m_making; });

@@ -55,8 +55,9 @@ public:
     // Pictures made and not yet taken, and their size in bytes with the one under way.
     std::size_t ready_count() const;
     std::size_t ready_bytes() const;
-    // Waits until every picture asked for is made.
+    // Waits until every picture asked for is made; idle() tells without waiting.
     void wait_until_idle();
+    bool idle() const;
 
 private:
     void work();

@@ -36,6 +36,8 @@ constexpr double art_budget_bytes = 8 * 800 * 600 * 4;
 // Text rows kept at once, of each kind: fifty dialogue rows or so. Rows also go when not drawn
 // for a while, but taps as fast as the ticks would otherwise pile up a row cache of a hundred MB.
 constexpr double text_budget_bytes = 4 << 20;
+// Backgrounds asked for ahead in the first half second wait for it to pass.
+constexpr std::uint64_t start_ticks = 30;
 
 std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
@@ -88,6 +90,10 @@ void SdlRenderer::reload_textures() {
 }
 
 void SdlRenderer::begin_frame() {
+    if (++m_ticks == start_ticks && m_soon) {
+        prepare_pictures(*m_soon);
+        m_soon.reset();
+    }
     if (m_skipping) return;
     if (m_screen.scale() != m_texture_scale) reload_textures();
     ++m_frame;
@@ -97,7 +103,10 @@ void SdlRenderer::begin_frame() {
 }
 
 void SdlRenderer::end_frame() {
-    if (m_skipping || m_frame % 60 != 0) return;
+    if (m_skipping) return;
+    // The first frame has taken what it drew; the rest was for another pixel scale.
+    if (m_first && m_first->idle()) m_first.reset();
+    if (m_frame % 60 != 0) return;
     for (auto it = m_text.begin(); it != m_text.end();) {
         if (m_frame - it->second.last_used > text_row_lifetime) {
             SDL_DestroyTexture(it->second.texture);
@@ -135,7 +144,9 @@ SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int heigh
     Art& entry = m_art[key];
     entry.last_used = m_frame;
     // Made ahead on the worker when the story asked for it in time; else here, on this tick.
-    MadeArt made = m_preparer.take(file, width, height).value_or(MadeArt{});
+    std::optional<MadeArt> ahead = m_first ? m_first->take(file, width, height) : std::nullopt;
+    if (!ahead) ahead = m_preparer.take(file, width, height);
+    MadeArt made = ahead.value_or(MadeArt{});
     if (!made.surface && made.error.empty()) made = make_art(m_files, m_art_cache, file, width, height);
     SDL_Surface* surface = made.surface;
     entry.opaque = made.opaque;
@@ -210,19 +221,53 @@ SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_r
     return texture;
 }
 
-std::pair<int, int> SdlRenderer::background_pixels() const {
-    const double s = m_screen.scale();
-    return {static_cast<int>(std::lround(800 * s)), static_cast<int>(std::lround(600 * s))};
+std::pair<int, int> background_pixels(double scale) {
+    return {static_cast<int>(std::lround(800 * scale)), static_cast<int>(std::lround(600 * scale))};
+}
+
+// Rasterised once at the sprite's size on the real screen; entity scales (the title's pulse
+// changes it every tick) stretch that texture instead of rasterising anew.
+std::pair<int, int> sprite_pixels(const SpriteInfo& sprite, double scale) {
+    const int w = std::max(1, static_cast<int>(std::lround(sprite.width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(sprite.height * scale)));
+    return {std::min(w, 4096), std::min(h, 4096)};
+}
+
+std::vector<ArtPreparer::Key> first_pictures(const AssetCatalog& assets, const std::vector<Background>& backgrounds,
+                                             const std::vector<std::string>& sprites, double scale) {
+    std::vector<ArtPreparer::Key> pictures;
+    for (const Background& background : backgrounds) {
+        if (auto file = assets.background_file(background)) {
+            const auto [w, h] = background_pixels(scale);
+            pictures.emplace_back(*file, w, h);
+        }
+    }
+    for (const std::string& name : sprites) {
+        const SpriteInfo* info = assets.sprite(name);
+        if (!info || info->frames.empty()) continue;
+        const auto [w, h] = sprite_pixels(*info, scale);
+        pictures.emplace_back(info->frames.front(), w, h);
+    }
+    return pictures;
 }
 
 void SdlRenderer::prepare_backgrounds(const std::vector<Background>& soon) {
-    const auto [width, height] = background_pixels();
-    std::vector<std::tuple<std::string, int, int>> pictures;
+    const auto [width, height] = background_pixels(m_screen.scale());
+    std::vector<ArtPreparer::Key> pictures;
     for (const Background& background : soon) {
-        auto file = m_assets.background_file(background);
-        // One that is a texture already is drawn at once.
-        if (file && !m_art.contains(std::tuple{*file, width, height})) pictures.emplace_back(*file, width, height);
+        if (auto file = m_assets.background_file(background)) pictures.emplace_back(*file, width, height);
     }
+    // The start has the machine to itself: what is asked for then is made after it.
+    if (m_ticks < start_ticks) {
+        m_soon = std::move(pictures);
+    } else {
+        prepare_pictures(pictures);
+    }
+}
+
+void SdlRenderer::prepare_pictures(std::vector<ArtPreparer::Key> pictures) {
+    // One that is a texture already is drawn at once.
+    std::erase_if(pictures, [&](const ArtPreparer::Key& key) { return m_art.contains(key); });
     m_preparer.request_only(pictures);
 }
 
@@ -230,7 +275,7 @@ void SdlRenderer::draw_background(const Background& background) {
     if (m_skipping) return;
     auto file = m_assets.background_file(background);
     if (!file) return;
-    const auto [width, height] = background_pixels();
+    const auto [width, height] = background_pixels(m_screen.scale());
     const Art* picture = art(*file, width, height);
     SDL_Texture* texture = picture->texture;
     if (!texture) return;
@@ -246,13 +291,8 @@ void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, do
     if (m_skipping || !info || info->frames.empty() || alpha <= 0) return;
     const int count = static_cast<int>(info->frames.size());
     const int index = ((frame % count) + count) % count;
-    const double s = m_screen.scale();
-    // Rasterised once at the sprite's size on the real screen; entity scales (the title's pulse
-    // changes it every tick) stretch that texture instead of rasterising anew.
-    const int pixel_w = std::max(1, static_cast<int>(std::lround(info->width * s)));
-    const int pixel_h = std::max(1, static_cast<int>(std::lround(info->height * s)));
-    const Art* picture = art(info->frames[static_cast<std::size_t>(index)], std::min(pixel_w, 4096),
-                             std::min(pixel_h, 4096));
+    const auto [pixel_w, pixel_h] = sprite_pixels(*info, m_screen.scale());
+    const Art* picture = art(info->frames[static_cast<std::size_t>(index)], pixel_w, pixel_h);
     SDL_Texture* texture = picture->texture;
     if (!texture) return;
     SDL_SetTextureBlendMode(texture, picture->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

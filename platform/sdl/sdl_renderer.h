@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 #include <tuple>
 
@@ -22,6 +25,15 @@ struct SDL_Texture;
 namespace summer {
 
 class Screen;
+
+// The pixel size a background and a sprite are rasterised at on a screen of this pixel scale.
+std::pair<int, int> background_pixels(double scale);
+std::pair<int, int> sprite_pixels(const SpriteInfo& sprite, double scale);
+
+// The pictures a frame with these backgrounds and sprites draws at this pixel scale: the game asks
+// for its first frame's before the window opens, so that they are made while it does.
+std::vector<ArtPreparer::Key> first_pictures(const AssetCatalog& assets, const std::vector<Background>& backgrounds,
+                                             const std::vector<std::string>& sprites, double scale);
 
 class SdlRenderer : public Renderer {
 public:
@@ -61,6 +73,10 @@ public:
         m_preparer.set_cache(cache);
         m_art_cache = std::move(cache);
     }
+    // Pictures of the first frame asked for before the renderer existed (see first_pictures),
+    // taken from when they are drawn; let go once the worker has made them all.
+    void adopt_first_pictures(std::unique_ptr<ArtPreparer> first) { m_first = std::move(first); }
+    std::size_t first_pictures_ready() const { return m_first ? m_first->ready_count() : 0; }
     // Pictures made ahead and not drawn yet, and a wait until all asked for are made.
     std::size_t prepared_pictures() const { return m_preparer.ready_count(); }
     void wait_for_prepared() { m_preparer.wait_until_idle(); }
@@ -85,7 +101,7 @@ private:
     };
 
     Art* art(const std::string& file, int width, int height);
-    std::pair<int, int> background_pixels() const;
+    void prepare_pictures(std::vector<ArtPreparer::Key> pictures);
     void trim_art();
     SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
@@ -109,6 +125,9 @@ private:
     std::size_t m_tinted_bytes = 0;  // of m_tinted
     ArtCache m_art_cache;
     ArtPreparer m_preparer{m_files};
+    std::unique_ptr<ArtPreparer> m_first;
+    std::optional<std::vector<ArtPreparer::Key>> m_soon;  // asked for during the start
+    std::uint64_t m_ticks = 0;                            // frames begun, drawn or skipped
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.
     std::map<std::pair<int, int>, TextRow> m_panels;

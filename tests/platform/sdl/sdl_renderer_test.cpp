@@ -154,6 +154,29 @@ TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
     }
 }
 
+// The first frame's pictures, asked for before the screen exists, are the ones it draws: each is
+// taken, none made again.
+TEST(SdlRenderer, TheFirstFramesPicturesAskedForAheadAreTheOnesItDraws) {
+    DrawnFrame fresh;
+    auto draw = [](Renderer& r) {
+        r.draw_background(Background::numbered(0));
+        r.draw_sprite("spr_demo_card", 0, 400, 300, 1, 1, 1);
+    };
+    const RgbImage expected = fresh.draw(draw);
+
+    DrawnFrame f;
+    auto first = std::make_unique<ArtPreparer>(f.files);
+    first->request_only(first_pictures(f.catalog, {Background::numbered(0)}, {"spr_demo_card"}, f.screen.scale()));
+    first->wait_until_idle();
+    ASSERT_EQ(first->ready_count(), 2u);
+    f.renderer.adopt_first_pictures(std::move(first));
+    const RgbImage drawn = f.draw([&](Renderer& r) {
+        draw(r);
+        EXPECT_EQ(f.renderer.first_pictures_ready(), 0u) << "not the sizes drawn";
+    });
+    EXPECT_TRUE(drawn.pixels == expected.pixels);
+}
+
 // The mean colour of the lit pixels in one quarter of the text's bounding box.
 struct Lit {
     double r = 0, g = 0, b = 0;
