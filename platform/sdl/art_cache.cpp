@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/word_hash.h"
+
 namespace summer {
 
 namespace {
@@ -34,20 +36,6 @@ bool kept_format(std::uint32_t format) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-// FNV-1a a 64-bit word at a time.
-std::uint64_t fnv(const void* data, std::size_t size) {
-    std::uint64_t hash = 14695981039346656037ull;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * 1099511628211ull;
-    }
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
-
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -61,7 +49,7 @@ ArtCache::ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes)
 std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width, int height) const {
     char name[64];
     std::snprintf(name, sizeof name, "%016llx-%dx%d%s",
-                  static_cast<unsigned long long>(fnv(source_bytes.data(), source_bytes.size())), width,
+                  static_cast<unsigned long long>(word_hash(source_bytes.data(), source_bytes.size())), width,
                   height, suffix);
     return m_folder / name;
 }
@@ -92,11 +80,11 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
     std::uint64_t checksum = 0;
     if (static_cast<std::size_t>(surface->pitch) == row) {
         whole = std::fread(pixels, row * static_cast<std::size_t>(height), 1, in.get()) == 1;
-        checksum = fnv(pixels, row * static_cast<std::size_t>(height));
+        checksum = word_hash(pixels, row * static_cast<std::size_t>(height));
     } else {
         std::vector<unsigned char> packed(row * static_cast<std::size_t>(height));
         whole = std::fread(packed.data(), packed.size(), 1, in.get()) == 1;
-        checksum = fnv(packed.data(), packed.size());
+        checksum = word_hash(packed.data(), packed.size());
         for (int y = 0; y < height && whole; ++y) {
             std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                         packed.data() + static_cast<std::size_t>(y) * row, row);
@@ -139,7 +127,7 @@ void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_
     header.width = static_cast<std::uint32_t>(kept->w);
     header.height = static_cast<std::uint32_t>(kept->h);
     header.format = kept->format->format;
-    header.checksum = fnv(pixels, size);
+    header.checksum = word_hash(pixels, size);
     const auto path = entry(source_bytes, width, height);
     std::error_code io;
     std::filesystem::create_directories(m_folder, io);

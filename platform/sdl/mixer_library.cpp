@@ -5,57 +5,37 @@
 
 namespace summer {
 
-namespace {
-
-struct Opened {
-    MixerLibrary library;
-    bool ok = false;
-    std::string why;
-};
-
-Opened open() {
-    Opened opened;
+const MixerLibrary* mixer_library(std::string* why) {
     // Its versioned name on Linux, its plain name inside a phone's app package, then the other
     // desktops'.
-    void* object = open_runtime_library("SDL_mixer",
-                                        {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so",
-                                         "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"},
-                                        opened.why);
-    if (!object) return opened;
-    FunctionFinder need(object, "SDL_mixer");
-    MixerLibrary& m = opened.library;
-    need("Mix_Init", m.Init);
-    need("Mix_Quit", m.Quit);
-    need("Mix_OpenAudio", m.OpenAudio);
-    need("Mix_CloseAudio", m.CloseAudio);
-    need("Mix_AllocateChannels", m.AllocateChannels);
-    need("Mix_LoadMUS_RW", m.LoadMUS_RW);
-    need("Mix_FreeMusic", m.FreeMusic);
-    need("Mix_PlayMusic", m.PlayMusic);
-    need("Mix_HaltMusic", m.HaltMusic);
-    need("Mix_PauseMusic", m.PauseMusic);
-    need("Mix_ResumeMusic", m.ResumeMusic);
-    need("Mix_PlayingMusic", m.PlayingMusic);
-    need("Mix_VolumeMusic", m.VolumeMusic);
-    need("Mix_LoadWAV_RW", m.LoadWAV_RW);
-    need("Mix_FreeChunk", m.FreeChunk);
-    need("Mix_PlayChannelTimed", m.PlayChannelTimed);
-    need("Mix_HaltChannel", m.HaltChannel);
-    need("Mix_Pause", m.Pause);
-    need("Mix_Resume", m.Resume);
-    need("Mix_Playing", m.Playing);
-    need("Mix_MasterVolume", m.MasterVolume);
-    opened.ok = need.found_all();
-    opened.why = need.why();
-    return opened;
-}
-
-}  // namespace
-
-const MixerLibrary* mixer_library(std::string* why) {
-    static const Opened opened = open();
-    if (!opened.ok && why) *why = opened.why;
-    return opened.ok ? &opened.library : nullptr;
+    static const auto opened = open_runtime_library<MixerLibrary>(
+        "SDL_mixer",
+        {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so", "libSDL2_mixer-2.0.0.dylib", "SDL2_mixer.dll"},
+        [](FunctionFinder& need, MixerLibrary& m) {
+            need("Mix_Init", m.Init);
+            need("Mix_Quit", m.Quit);
+            need("Mix_OpenAudio", m.OpenAudio);
+            need("Mix_CloseAudio", m.CloseAudio);
+            need("Mix_AllocateChannels", m.AllocateChannels);
+            need("Mix_LoadMUS_RW", m.LoadMUS_RW);
+            need("Mix_FreeMusic", m.FreeMusic);
+            need("Mix_PlayMusic", m.PlayMusic);
+            need("Mix_HaltMusic", m.HaltMusic);
+            need("Mix_PauseMusic", m.PauseMusic);
+            need("Mix_ResumeMusic", m.ResumeMusic);
+            need("Mix_PlayingMusic", m.PlayingMusic);
+            need("Mix_VolumeMusic", m.VolumeMusic);
+            need("Mix_LoadWAV_RW", m.LoadWAV_RW);
+            need("Mix_FreeChunk", m.FreeChunk);
+            need("Mix_PlayChannelTimed", m.PlayChannelTimed);
+            need("Mix_HaltChannel", m.HaltChannel);
+            need("Mix_Pause", m.Pause);
+            need("Mix_Resume", m.Resume);
+            need("Mix_Playing", m.Playing);
+            need("Mix_MasterVolume", m.MasterVolume);
+        });
+    if (!opened.found && why) *why = opened.why;
+    return opened.found ? &opened.functions : nullptr;
 }
 
 }  // namespace summer

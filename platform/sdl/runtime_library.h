@@ -35,4 +35,28 @@ private:
     std::string m_why;
 };
 
+// A library's functions, once it is opened: `found` is false if it could not be, and `why` says
+// why.
+template <class Functions>
+struct RuntimeLibrary {
+    Functions functions;
+    bool found = false;
+    std::string why;
+};
+
+// Opens the first of `names` the system has and looks up its functions with
+// `find(FunctionFinder&, Functions&)`.
+template <class Functions, class Find>
+RuntimeLibrary<Functions> open_runtime_library(const char* what, std::initializer_list<const char*> names,
+                                               Find find) {
+    RuntimeLibrary<Functions> opened;
+    void* library = open_runtime_library(what, names, opened.why);
+    if (!library) return opened;
+    FunctionFinder finder(library, what);
+    find(finder, opened.functions);
+    opened.found = finder.found_all();
+    opened.why = finder.why();
+    return opened;
+}
+
 }  // namespace summer

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/word_hash.h"
+
 namespace summer {
 
 TtfTextMeasure::TtfTextMeasure(const AssetCatalog& assets, const FileSource& files)
@@ -17,40 +19,25 @@ namespace {
 constexpr std::size_t most_cached_widths = 16384;
 constexpr std::array<char, 8> widths_magic{'S', 'S', 'W', 'I', 'D', '0', '0', '1'};
 
-// FNV-1a, eight bytes a step (the fonts are hundreds of KB).
-std::uint64_t fnv(std::uint64_t hash, const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * 1099511628211ull;
-    }
-    // Every byte given is set (whole ints and strings, no padding): the analyzer only loses track
-    // of a single byte read out of an int.
-    // NOLINTNEXTLINE(clang-analyzer-core.UndefinedBinaryOperatorResult)
-    for (; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
 }  // namespace
 
 std::uint64_t TtfTextMeasure::fonts_key() const {
-    std::uint64_t key = 14695981039346656037ull;
+    std::uint64_t key = word_hash_start;
     const SDL_version* ttf = TTF_Linked_Version();
-    key = fnv(key, ttf, sizeof *ttf);
+    key = word_hash(ttf, sizeof *ttf, key);
     int major = 0, minor = 0, patch = 0;
     TTF_GetFreeTypeVersion(&major, &minor, &patch);
     const int freetype[3] = {major, minor, patch};
-    key = fnv(key, freetype, sizeof freetype);
+    key = word_hash(freetype, sizeof freetype, key);
     TTF_GetHarfBuzzVersion(&major, &minor, &patch);
     const int harfbuzz[3] = {major, minor, patch};
-    key = fnv(key, harfbuzz, sizeof harfbuzz);
+    key = word_hash(harfbuzz, sizeof harfbuzz, key);
     for (const auto& [name, info] : m_assets.fonts()) {
-        key = fnv(key, name.data(), name.size() + 1);
-        key = fnv(key, &info.size, sizeof info.size);
+        key = word_hash(name.data(), name.size() + 1, key);
+        key = word_hash(&info.size, sizeof info.size, key);
         const auto bytes = m_files.read(info.file);
         const std::uint64_t missing = 0;
-        key = bytes ? fnv(key, bytes->data(), bytes->size()) : fnv(key, &missing, sizeof missing);
+        key = bytes ? word_hash(bytes->data(), bytes->size(), key) : word_hash(&missing, sizeof missing, key);
     }
     return key;
 }
