@@ -39,14 +39,10 @@ TTF_Font* FontCache::get(const std::string& name, double scale) {
     if (auto it = m_fonts.find(key); it != m_fonts.end()) return it->second;
     if (m_failures.contains(info->file)) return nullptr;
 
-    auto& bytes = m_bytes[info->file];
+    const auto bytes = file_bytes(info->file);
     if (!bytes) {
-        auto read = m_files.read(info->file);
-        if (!read) {
-            m_failures[info->file] = "the font file is missing or cannot be read";
-            return nullptr;
-        }
-        bytes = std::make_shared<const std::string>(std::move(*read));
+        m_failures[info->file] = "the font file is missing or cannot be read";
+        return nullptr;
     }
     SDL_RWops* rw = stream_over(*bytes);
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixels) : nullptr;
@@ -58,6 +54,19 @@ TTF_Font* FontCache::get(const std::string& name, double scale) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     m_fonts[key] = font;
     return font;
+}
+
+std::shared_ptr<const std::string> FontCache::file_bytes(const std::string& file) {
+    auto& bytes = m_bytes[file];
+    if (!bytes) {
+        auto read = m_files.read(file);
+        if (!read) {
+            m_bytes.erase(file);
+            return nullptr;
+        }
+        bytes = std::make_shared<const std::string>(std::move(*read));
+    }
+    return bytes;
 }
 
 std::optional<std::string> FontCache::check(const std::string& name) {

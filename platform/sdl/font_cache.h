@@ -41,6 +41,9 @@ public:
     TTF_Font* get(const std::string& name, double scale = 1);
     // Why a font cannot be opened, or nothing if it can.
     std::optional<std::string> check(const std::string& name);
+    // The bytes of a font file, read once and kept (its fonts are opened over them); nullptr if it
+    // cannot be read.
+    std::shared_ptr<const std::string> file_bytes(const std::string& file);
     void clear();
 
     static constexpr const char* default_font = "font_default";

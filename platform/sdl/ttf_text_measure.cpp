@@ -12,7 +12,7 @@
 namespace summer {
 
 TtfTextMeasure::TtfTextMeasure(const AssetCatalog& assets, const FileSource& files)
-    : m_assets(assets), m_files(files), m_fonts(assets, files) {}
+    : m_assets(assets), m_fonts(assets, files) {}
 
 namespace {
 // About a hundred bytes an entry: under two MB. The start-up lint needs about half of it.
@@ -21,7 +21,7 @@ constexpr std::array<char, 8> widths_magic{'S', 'S', 'W', 'I', 'D', '0', '0', '1
 
 }  // namespace
 
-std::uint64_t TtfTextMeasure::fonts_key() const {
+std::uint64_t TtfTextMeasure::fonts_key() {
     std::uint64_t key = word_hash_start;
     const SDL_version* ttf = TTF_Linked_Version();
     key = word_hash(ttf, sizeof *ttf, key);
@@ -35,7 +35,7 @@ std::uint64_t TtfTextMeasure::fonts_key() const {
     for (const auto& [name, info] : m_assets.fonts()) {
         key = word_hash(name.data(), name.size() + 1, key);
         key = word_hash(&info.size, sizeof info.size, key);
-        const auto bytes = m_files.read(info.file);
+        const auto bytes = m_fonts.file_bytes(info.file);
         const std::uint64_t missing = 0;
         key = bytes ? word_hash(bytes->data(), bytes->size(), key) : word_hash(&missing, sizeof missing, key);
     }
@@ -86,7 +86,7 @@ void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
     }
 }
 
-void TtfTextMeasure::save_widths(const std::filesystem::path& file) const {
+void TtfTextMeasure::save_widths(const std::filesystem::path& file) {
     if (!m_measured_new || m_widths.empty()) return;
     const std::uint64_t key = fonts_key();
     const auto count = static_cast<std::uint32_t>(m_widths.size());

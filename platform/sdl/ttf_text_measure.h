@@ -37,13 +37,13 @@ public:
     // every start would cost more than the rest of the start together. A file that does not fit
     // the fonts is ignored; saving writes only when something new was measured.
     void load_widths(const std::filesystem::path& file);
-    void save_widths(const std::filesystem::path& file) const;
+    void save_widths(const std::filesystem::path& file);
 
 private:
-    std::uint64_t fonts_key() const;
+    // The fonts' files (read once, with the fonts), sizes and library versions.
+    std::uint64_t fonts_key();
 
     const AssetCatalog& m_assets;
-    const FileSource& m_files;
     FontCache m_fonts;
     // Widths already measured, by font and text: wrapping measures the same rows again and again
     // (the renderer lays out the line on show every tick). Cleared when full, so it stays small.
