@@ -120,11 +120,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     TtfTextMeasure measure(catalog, files);
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
     const std::filesystem::path widths_file = save_dir / "text-widths.bin";
-    // While SDL's video starts on this thread, two workers check the asset files and open the
-    // audio and image libraries, and open the fonts and read and check the chapters: each of the three is
-    // about a third of the start. They share nothing: the second worker has FreeType, the measure
-    // and its fonts to itself (SDL's video and the first worker do not touch them), and the
-    // faults are read after the joins, so nothing opens before they are reported.
+    // While SDL's video starts on this thread, workers check the asset files and open the audio
+    // and image libraries, open the fonts and read and check the chapters, and make the first
+    // frame's pictures: together they would take longer than the video. They share nothing: the
+    // story's worker has FreeType, the measure and its fonts to itself (nothing else touches
+    // them), and the faults are read after the joins, so nothing opens before they are reported.
     auto check_files = [&] {
         auto faults = check_asset_files(catalog, files, required);
         open_audio_library();
