@@ -142,8 +142,10 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     // The first frame's pictures are made (or read back from the art cache) beside the video too,
     // at the pixel scale a window of the game's own size has; the renderer takes them when it
     // draws them. A screen of another scale makes its own.
+    // Rasterised art is kept beside the save, so that the next start shows the title at once.
+    const ArtCache art_cache(save_dir / "art-cache");
     auto first_art = std::make_unique<ArtPreparer>(files);
-    first_art->set_cache(ArtCache(save_dir / "art-cache"));
+    first_art->set_cache(art_cache);
     first_art->request_only(first_pictures(catalog, hooks.first_backgrounds, hooks.first_sprites, 1.0));
     // With no thread to be had, the work is done at the joins, after the video.
     Beside<std::vector<std::string>> checking("asset check", check_files);
@@ -210,8 +212,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         screen = std::move(window);
     }
     SdlRenderer renderer(*screen, catalog, files, measure);
-    // Rasterised art is kept beside the save, so that the next start shows the title at once.
-    renderer.set_art_cache(ArtCache(save_dir / "art-cache"));
+    renderer.set_art_cache(art_cache);
     renderer.adopt_first_pictures(std::move(first_art));
     SdlAudio audio(catalog, files, trace);
     if (audio.silent()) err << program << "no sound (" << audio.silence_reason() << "); playing on silently\n";

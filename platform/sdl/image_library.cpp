@@ -15,8 +15,7 @@ const ImageLibrary* image_library(std::string* why) {
             need("IMG_Load", i.Load);
             need("IMG_SavePNG", i.SavePNG);
         });
-    if (!opened.found && why) *why = opened.why;
-    return opened.found ? &opened.functions : nullptr;
+    return opened.get(why);
 }
 
 }  // namespace summer

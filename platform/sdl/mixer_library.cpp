@@ -34,8 +34,7 @@ const MixerLibrary* mixer_library(std::string* why) {
             need("Mix_Playing", m.Playing);
             need("Mix_MasterVolume", m.MasterVolume);
         });
-    if (!opened.found && why) *why = opened.why;
-    return opened.found ? &opened.functions : nullptr;
+    return opened.get(why);
 }
 
 }  // namespace summer

@@ -42,6 +42,12 @@ struct RuntimeLibrary {
     Functions functions;
     bool found = false;
     std::string why;
+
+    // The functions, or nullptr with the reason in `reason` (if given).
+    const Functions* get(std::string* reason) const {
+        if (!found && reason) *reason = why;
+        return found ? &functions : nullptr;
+    }
 };
 
 // Opens the first of `names` the system has and looks up its functions with

@@ -7,29 +7,40 @@
 
 namespace summer {
 
+namespace {
+
+// A file's stream, or nullptr. A folder opens as a stream on some systems and then fails to read:
+// it is refused first.
+SDL_RWops* open_stream(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return nullptr;
+    return SDL_RWFromFile(path.string().c_str(), "rb");
+}
+
+// Reads up to `size` bytes from where the stream stands; fewer if it ends first.
+std::string read_up_to(SDL_RWops* rw, std::size_t size) {
+    std::string bytes(size, '\0');
+    std::size_t got = 0;
+    while (got < size) {
+        const std::size_t more = SDL_RWread(rw, bytes.data() + got, 1, size - got);
+        if (more == 0) break;
+        got += more;
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+}  // namespace
+
 RwFileSource::RwFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
 
 std::optional<std::string> RwFileSource::read(const std::string& relative_path) const {
-    std::error_code error;
-    const auto path = m_root / relative_path;
-    // A folder opens as a stream on some systems and then fails to read: refuse it first.
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    SDL_RWops* rw = open_stream(m_root / relative_path);
     if (!rw) return std::nullopt;
-    std::string contents;
     // Read straight into a string of the stream's size when it tells it (a file does), rather
     // than growing the string a buffer at a time: the start reads every art file once.
     const Sint64 size = SDL_RWsize(rw);
-    if (size > 0) {
-        contents.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        while (got < contents.size()) {
-            const std::size_t more = SDL_RWread(rw, contents.data() + got, 1, contents.size() - got);
-            if (more == 0) break;
-            got += more;
-        }
-        contents.resize(got);
-    }
+    std::string contents = size > 0 ? read_up_to(rw, static_cast<std::size_t>(size)) : std::string();
     // Whatever a stream has beyond its stated size (or all of it, if it states none).
     char buffer[16384];
     while (true) {
@@ -43,29 +54,16 @@ std::optional<std::string> RwFileSource::read(const std::string& relative_path) 
 
 std::optional<std::string> RwFileSource::read_start(const std::string& relative_path,
                                                     std::size_t bytes) const {
-    std::error_code error;
-    const auto path = m_root / relative_path;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    SDL_RWops* rw = open_stream(m_root / relative_path);
     if (!rw) return std::nullopt;
-    std::string start(bytes, '\0');
-    std::size_t got = 0;
-    while (got < bytes) {
-        const std::size_t more = SDL_RWread(rw, start.data() + got, 1, bytes - got);
-        if (more == 0) break;
-        got += more;
-    }
+    std::string start = read_up_to(rw, bytes);
     SDL_RWclose(rw);
-    start.resize(got);
     return start;
 }
 
 std::optional<std::string> RwFileSource::read_end(const std::string& relative_path,
                                                   std::size_t bytes) const {
-    std::error_code error;
-    const auto path = m_root / relative_path;
-    if (std::filesystem::is_directory(path, error)) return std::nullopt;
-    SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+    SDL_RWops* rw = open_stream(m_root / relative_path);
     if (!rw) return std::nullopt;
     const Sint64 size = SDL_RWsize(rw);
     if (size < 0 || SDL_RWseek(rw, std::max<Sint64>(0, size - static_cast<Sint64>(bytes)), RW_SEEK_SET) < 0) {
@@ -73,15 +71,8 @@ std::optional<std::string> RwFileSource::read_end(const std::string& relative_pa
         SDL_RWclose(rw);
         return FileSource::read_end(relative_path, bytes);
     }
-    std::string end(static_cast<std::size_t>(std::min<Sint64>(size, static_cast<Sint64>(bytes))), '\0');
-    std::size_t got = 0;
-    while (got < end.size()) {
-        const std::size_t more = SDL_RWread(rw, end.data() + got, 1, end.size() - got);
-        if (more == 0) break;
-        got += more;
-    }
+    std::string end = read_up_to(rw, static_cast<std::size_t>(std::min<Sint64>(size, static_cast<Sint64>(bytes))));
     SDL_RWclose(rw);
-    end.resize(got);
     return end;
 }
 
