@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer, libFuzzer) and
-# runs each for a bounded time on a copy of its committed corpus. A crash, leak, hang or sanitizer
+# runs each for a bounded time on a copy of its committed corpus (the chapter parser's also starts
+# from the shipped chapters, so that its seeds are never stale copies). A crash, leak, hang or sanitizer
 # report fails the run; the input that found it is copied to tests/fuzz/regressions/<target>/ so
 # that it becomes a regression case.
 set -euo pipefail
@@ -8,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${SUMMER_FUZZ_SECONDS:-20}
 build=build/fuzz
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUMMER_FUZZ=ON -DSUMMER_BUILD_TESTS=OFF \
-  -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 targets=$(sed -n 's/^set(SUMMER_FUZZ_TARGETS \(.*\))$/\1/p' tests/fuzz/CMakeLists.txt)
 for target in $targets; do
   cmake --build "$build" --target "fuzz_$target" -j "$(nproc 2>/dev/null || echo 2)"
@@ -18,6 +19,7 @@ for target in $targets; do
   work=$(mktemp -d)
   mkdir -p "$work/corpus" "$work/artifacts"
   cp -r "tests/fuzz/corpus/$target/." "$work/corpus/"
+  if [ "$target" = chapter_script ]; then cp content/chapters/*.toml "$work/corpus/"; fi
   echo "== fuzzing $target for ${seconds}s"
   if ! "$build/tests/fuzz/fuzz_$target" "$work/corpus" -max_total_time="$seconds" -timeout=10 \
        -rss_limit_mb=2048 -artifact_prefix="$work/artifacts/" -print_final_stats=1 \

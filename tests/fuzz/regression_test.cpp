@@ -1,10 +1,12 @@
 // Every committed fuzz input (the seed corpus and the inputs that once found a fault) goes through
-// its reader again in the normal test suite.
+// its reader again in the normal test suite; the chapter parser's seeds include the shipped
+// chapters, read from where the writers keep them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "tests/fuzz/fuzz_entries.h"
@@ -25,12 +27,15 @@ const std::map<std::string, Entry>& entries() {
 }
 
 TEST(FuzzRegressions, every_committed_input_passes_its_reader) {
-    const std::filesystem::path root = std::filesystem::path(SUMMER_SOURCE_DIR) / "tests" / "fuzz";
+    const std::filesystem::path source = SUMMER_SOURCE_DIR;
+    const std::filesystem::path root = source / "tests" / "fuzz";
     int inputs = 0;
     for (const auto& [name, entry] : entries()) {
-        for (const char* kind : {"corpus", "regressions"}) {
+        std::vector<std::filesystem::path> folders{root / "corpus" / name, root / "regressions" / name};
+        if (name == "chapter_script") folders.push_back(source / "content" / "chapters");
+        for (const auto& folder : folders) {
             std::error_code error;
-            for (std::filesystem::directory_iterator it(root / kind / name, error), end;
+            for (std::filesystem::directory_iterator it(folder, error), end;
                  !error && it != end; it.increment(error)) {
                 if (!it->is_regular_file() || it->path().filename() == ".keep") continue;
                 auto bytes = read_whole_file(it->path());

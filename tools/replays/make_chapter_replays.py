@@ -7,9 +7,10 @@ Each group has one replay per option rule (A everywhere, B everywhere, C where a
 and B otherwise) and one that picks A with every love score raised to 1 in the save, so that the
 gated lines show their second form. Shots are named chNN_fFF_<what>.
 
-    tools/replays/make_chapter_replays.py [--saves DIR] [--every-frame DIR]
+    tools/replays/make_chapter_replays.py [--out DIR] [--saves DIR] [--every-frame DIR]
 
-With --saves, DIR/<replay name>/savegame.ini is also written: the save each replay starts from.
+The build writes them into its own tools/replays folder (with --out); nothing generated is kept in
+the repository. With --saves, DIR/<replay name>/savegame.ini is also written: the save each replay starts from.
 With --every-frame, the replays are written into DIR instead, with a shot at every story frame
 (chNN_fFF_line where nothing else names it), for reading a chapter through line by line.
 """
@@ -142,10 +143,13 @@ def save_text(first, suffix):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--saves", type=pathlib.Path, help="also write each replay's save folder here")
+    parser.add_argument("--out", type=pathlib.Path, metavar="DIR", default=pathlib.Path("."),
+                        help="write the replays into DIR (default: the current folder)")
     parser.add_argument("--every-frame", type=pathlib.Path, metavar="DIR",
                         help="write replays with a shot at every frame into DIR instead")
+    parser.add_argument("--quiet", action="store_true", help="do not list the replays written")
     args = parser.parse_args()
-    out = args.every_frame or HERE
+    out = args.every_frame or args.out
     out.mkdir(parents=True, exist_ok=True)
     for first, last in GROUPS:
         for suffix in RULES:
@@ -155,7 +159,8 @@ def main():
                 folder = args.saves / name
                 folder.mkdir(parents=True, exist_ok=True)
                 (folder / "savegame.ini").write_text(save_text(first, suffix))
-            print(name)
+            if not args.quiet:
+                print(name)
 
 
 if __name__ == "__main__":
