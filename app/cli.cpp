@@ -2,6 +2,7 @@
 #include "app/cli.h"
 
 #include <charconv>
+#include <set>
 
 namespace summer {
 
@@ -24,8 +25,14 @@ std::string usage_text() {
 CommandLineResult parse_command_line(std::span<const std::string> arguments) {
     CommandLineResult result;
     CommandLine& o = result.options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
+        // An option given twice is a mistake whichever it is: the later one would silently win.
+        if (!given.insert(arg).second) {
+            result.error = arg + " is given twice";
+            return result;
+        }
         auto value = [&](const char* what) -> std::optional<std::string> {
             if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
                 result.error = arg + " needs " + what;
@@ -34,10 +41,6 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             return arguments[++i];
         };
         auto path = [&](std::optional<std::filesystem::path>& into, const char* what) {
-            if (into) {
-                result.error = arg + " is given twice";
-                return false;
-            }
             auto v = value(what);
             if (!v) return false;
             into = *v;

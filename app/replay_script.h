@@ -2,6 +2,7 @@
 // with its line number. Blank lines and lines starting with "#" or "//" are skipped.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ struct ReplayScript {
     std::vector<ReplayCommand> commands;
     std::string error;  // "file:line: message"; empty when the script is good
 };
+
+// The largest replay script read: thousands of commands fit in far less.
+inline constexpr std::size_t replay_file_cap = std::size_t{4} << 20;
 
 ReplayScript parse_replay(std::string_view text, const std::string& source);
 

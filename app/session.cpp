@@ -2,13 +2,12 @@
 // offscreen mode that runs ticks back to back.
 #include "app/session.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "app/cli.h"
 #include "app/replay_runner.h"
 #include "app/replay_script.h"
+#include "platform/atomic_file.h"
 #include "platform/engine.h"
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/frame_clock.h"
@@ -159,13 +158,12 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
 
     std::optional<ReplayScript> script;
     if (options.replay) {
-        std::ifstream in(*options.replay, std::ios::binary);
-        if (!in) {
-            faults.push_back(options.replay->string() + ": the replay script cannot be read");
+        const FileRead text = read_file(*options.replay, replay_file_cap);
+        if (!text.ok()) {
+            faults.push_back(options.replay->string() + ": the replay script " +
+                             (text.exists() ? text.error : "cannot be read"));
         } else {
-            std::ostringstream text;
-            text << in.rdbuf();
-            script = parse_replay(text.str(), options.replay->string());
+            script = parse_replay(text.contents, options.replay->string());
             if (!script->error.empty()) {
                 err << program << script->error << '\n';
                 return exit_replay_failed;

@@ -21,8 +21,12 @@ std::string chapter_file_name(int number) { return "chapter_" + two_digits(numbe
 
 namespace {
 
+// Far above the longest chapter (about 12 KB): a file larger than this is a mistake.
+constexpr std::size_t chapter_file_cap = std::size_t{1} << 20;
+
 struct ReadChapter {
     std::optional<std::string> text;
+    std::string refused;  // why a file that is there could not be read
     ScriptLoad load;
 };
 
@@ -33,7 +37,10 @@ struct ReadChapter {
 std::array<ReadChapter, chapter_count + 1> read_chapters(const FileSource& files, const std::string& prefix) {
     std::array<ReadChapter, chapter_count + 1> chapters;
     for (int number = 1; number <= chapter_count; ++number) {
-        chapters[static_cast<std::size_t>(number)].text = files.read(prefix + chapter_file_name(number));
+        ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
+        FileRead file = files.read_file(prefix + chapter_file_name(number), chapter_file_cap);
+        if (file.ok()) chapter.text = std::move(file.contents);
+        if (file.status == FileRead::Status::refused) chapter.refused = "the chapter file " + file.error;
     }
     std::atomic<int> next{1};
     auto work = [&] {
@@ -69,6 +76,7 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
     for (int number = 1; number <= chapter_count; ++number) {
         const std::string name = files.describe(prefix + chapter_file_name(number));
         ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
+        if (!chapter.refused.empty()) faults.push_back({name, 0, chapter.refused});
         if (!chapter.text) {
             library.missing.push_back(number);
             library.scripts[number] = stand_in_script(number);

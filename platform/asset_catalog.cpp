@@ -181,11 +181,14 @@ AssetCatalog AssetCatalog::load(const FileSource& files, std::vector<ManifestFau
         any = true;
         const std::string relative = "manifest/" + name;
         const std::string described = files.describe(relative);
-        auto text = files.read(relative);
-        if (!text) {
-            faults.push_back({described, 0, "cannot read the file"});
+        // A manifest lists a few dozen files: one larger than this is not a manifest.
+        constexpr std::size_t manifest_file_cap = std::size_t{1} << 20;
+        FileRead file = files.read_file(relative, manifest_file_cap);
+        if (!file.ok()) {
+            faults.push_back({described, 0, file.exists() ? "the file " + file.error : "cannot read the file"});
             continue;
         }
+        const std::optional<std::string> text = std::move(file.contents);
         if (auto guard = check_toml_text(*text)) {
             faults.push_back({described, guard->line, guard->message});
             continue;

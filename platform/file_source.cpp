@@ -2,10 +2,17 @@
 #include "platform/file_source.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace summer {
+
+std::optional<std::string> FileSource::read(const std::string& relative_path, std::size_t max_bytes) const {
+    FileRead file = read_file(relative_path, max_bytes);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.contents);
+}
 
 std::optional<std::string> FileSource::read_start(const std::string& relative_path,
                                                   std::size_t bytes) const {
@@ -27,28 +34,23 @@ DirectoryFileSource::DirectoryFileSource(std::filesystem::path root) : m_root(st
 
 std::optional<std::string> DirectoryFileSource::read_start(const std::string& relative_path,
                                                            std::size_t bytes) const {
-    std::error_code error;
-    auto path = m_root / relative_path;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    const int fd = open_regular_file(m_root / relative_path);
+    if (fd < 0) return std::nullopt;
     std::string start(bytes, '\0');
-    in.read(start.data(), static_cast<std::streamsize>(bytes));
-    if (in.bad()) return std::nullopt;
-    start.resize(static_cast<std::size_t>(in.gcount()));
+    std::size_t got = 0;
+    while (got < bytes) {
+        const ssize_t n = ::read(fd, start.data() + got, bytes - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    start.resize(got);
     return start;
 }
 
-std::optional<std::string> DirectoryFileSource::read(const std::string& relative_path) const {
-    std::error_code error;
-    auto path = m_root / relative_path;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return contents.str();
+FileRead DirectoryFileSource::read_file(const std::string& relative_path, std::size_t max_bytes) const {
+    return summer::read_file(m_root / relative_path, max_bytes);
 }
 
 std::vector<std::string> DirectoryFileSource::list(const std::string& relative_folder) const {

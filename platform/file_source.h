@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
+
 namespace summer {
 
 class FileSource {
 public:
     virtual ~FileSource() = default;
-    // The whole file at a path relative to the root, or nothing if it cannot be read.
-    virtual std::optional<std::string> read(const std::string& relative_path) const = 0;
+    // The whole file at a path relative to the root if it is a regular file of at most
+    // `max_bytes`; else whether it is missing or what is wrong with it.
+    virtual FileRead read_file(const std::string& relative_path, std::size_t max_bytes) const = 0;
+    // The same, for callers to whom missing and unreadable are alike.
+    std::optional<std::string> read(const std::string& relative_path,
+                                    std::size_t max_bytes = default_read_cap) const;
     // The first bytes of a file (all of it if shorter), or nothing if it cannot be read: for
     // checks of a file's signature that need not read a whole track into memory.
     virtual std::optional<std::string> read_start(const std::string& relative_path,
@@ -34,7 +40,7 @@ public:
 class DirectoryFileSource : public FileSource {
 public:
     explicit DirectoryFileSource(std::filesystem::path root);
-    std::optional<std::string> read(const std::string& relative_path) const override;
+    FileRead read_file(const std::string& relative_path, std::size_t max_bytes) const override;
     std::optional<std::string> read_start(const std::string& relative_path,
                                           std::size_t bytes) const override;
     std::vector<std::string> list(const std::string& relative_folder) const override;

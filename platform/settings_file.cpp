@@ -150,13 +150,17 @@ SettingsResult read_settings_text(std::string_view text, const std::string& sour
 
 SettingsResult read_settings(const FileSource& files) {
     const std::string source = files.describe(settings_file_name);
-    auto text = files.read(settings_file_name);
-    if (!text) {
+    // A few lines long: a file larger than this is not a settings file.
+    constexpr std::size_t settings_file_cap = std::size_t{1} << 20;
+    const FileRead file = files.read_file(settings_file_name, settings_file_cap);
+    if (!file.ok()) {
         SettingsResult result;
-        result.faults.push_back(source + ":0: the settings file is missing or cannot be read");
+        result.faults.push_back(source + ":0: " +
+                                (file.exists() ? "the settings file " + file.error
+                                              : std::string("the settings file is missing or cannot be read")));
         return result;
     }
-    return read_settings_text(*text, source);
+    return read_settings_text(file.contents, source);
 }
 
 }  // namespace summer

@@ -1,6 +1,7 @@
 // Writing and reading the save slot.
 #include "state/save_file.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,12 +49,30 @@ std::string save_store_text(const Store& store, std::string_view previous) {
 }
 
 bool save_store(const Store& store, const std::filesystem::path& file, std::string* error) {
-    return write_file_atomically(file, save_store_text(store, read_whole_file(file).value_or("")),
-                                 error);
+    // Read and written under one lock: a second copy of the game saving at the same moment
+    // neither loses this save nor mixes its keys into it.
+    return update_file_atomically(
+        file, save_file_cap,
+        [&store, &file](const FileRead& previous, std::string* why) -> std::optional<std::string> {
+            // A save that is there but cannot be read may hold a player's whole summer: writing
+            // over it would lose that for good, so it stays until the player sees to it.
+            if (previous.status == FileRead::Status::refused) {
+                if (why) *why = file.string() + " " + previous.error + " (it is kept, and this progress is not saved)";
+                return std::nullopt;
+            }
+            return save_store_text(store, previous.contents);
+        },
+        error);
 }
 
-void load_store(Store& store, const std::filesystem::path& file) {
-    if (auto contents = read_whole_file(file)) load_store_text(store, *contents);
+bool load_store(Store& store, const std::filesystem::path& file, std::string* error) {
+    FileRead read = read_file(file, save_file_cap);
+    if (read.status == FileRead::Status::refused) {
+        if (error) *error = file.string() + " " + read.error;
+        return false;
+    }
+    load_store_text(store, read.contents);
+    return true;
 }
 
 void load_store_text(Store& store, std::string_view contents) {
@@ -82,7 +101,10 @@ bool save_game(Engine& engine) {
 
 void load_game(Engine& engine) {
     Store& store = store_of(engine);
-    load_store(store, save_path(engine));
+    std::string error;
+    if (!load_store(store, save_path(engine), &error)) {
+        engine.trace().emit("load_failed", {TraceField::text("error", error)});
+    }
     engine.trace().emit("load", {TraceField::number("chapter", store.current_chapter)});
 }
 

@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
+#include "platform/atomic_file.h"
 #include "platform/word_hash.h"
 
 namespace summer {
@@ -20,6 +22,8 @@ namespace {
 
 constexpr std::array<char, 8> magic{'S', 'S', 'A', 'R', 'T', '0', '0', '2'};
 constexpr const char* suffix = ".art";
+// The free space the cache leaves on its volume: room for many saves and settings files.
+constexpr std::uintmax_t free_space_kept = std::uintmax_t{16} << 20;
 
 struct Header {
     std::array<char, 8> magic{};
@@ -57,8 +61,13 @@ std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width
 SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return nullptr;
     const auto path = entry(source_bytes, width, height);
-    File in(std::fopen(path.string().c_str(), "rb"));
-    if (!in) return nullptr;
+    // Only a regular file, opened without blocking: anything else in its place is no entry.
+    const int fd = open_regular_file(path);
+    File in(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+    if (!in) {
+        if (fd >= 0) ::close(fd);
+        return nullptr;
+    }
     Header header;
     // The rasteriser may round a size to a pixel more than asked: the entry has the picture's own.
     const auto near = [](std::uint32_t got, int asked) {
@@ -128,29 +137,27 @@ void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_
     header.height = static_cast<std::uint32_t>(kept->h);
     header.format = kept->format->format;
     header.checksum = word_hash(pixels, size);
-    const auto path = entry(source_bytes, width, height);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(pixels, size);
+    if (kept != surface) SDL_FreeSurface(kept);
     std::error_code io;
     std::filesystem::create_directories(m_folder, io);
-    // Written beside and renamed over, so that a reader never sees half an entry.
-    auto part = path;
-    part += ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(pixels, static_cast<std::streamsize>(size));
-        if (kept != surface) SDL_FreeSurface(kept);
-        if (!out) {
-            out.close();
-            std::filesystem::remove(part, io);
-            return;
-        }
+    // The cache gives way to the save on the same storage: short of room, it lets old entries go
+    // and keeps nothing new.
+    const std::filesystem::space_info space = std::filesystem::space(m_folder, io);
+    if (!io && space.available < bytes.size() + free_space_kept) {
+        const std::uintmax_t total = trim(m_budget);
+        const std::uintmax_t shortfall = bytes.size() + free_space_kept - space.available;
+        trim(total > shortfall ? total - shortfall : 0);
+        return;
     }
-    std::filesystem::rename(part, path, io);
-    if (io) std::filesystem::remove(part, io);
-    trim();
+    WriteOptions cache;
+    cache.keep_free_bytes = free_space_kept;
+    cache.durable = false;  // checked when read: a lost entry is made again
+    if (write_file_atomically(entry(source_bytes, width, height), bytes, nullptr, cache)) trim(m_budget);
 }
 
-void ArtCache::trim() const {
+std::uintmax_t ArtCache::trim(std::uintmax_t budget) const {
     struct Entry {
         std::filesystem::path path;
         std::uintmax_t size;
@@ -170,9 +177,10 @@ void ArtCache::trim() const {
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
     for (const Entry& e : entries) {
-        if (total <= m_budget) break;
+        if (total <= budget) break;
         if (std::filesystem::remove(e.path, io)) total -= e.size;
     }
+    return total;
 }
 
 }  // namespace summer

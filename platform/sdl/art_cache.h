@@ -2,7 +2,8 @@
 // milliseconds; reading back its pixels costs one. So a start does not rasterise the title's art
 // again, and a background seen in an earlier session shows without a stall. Entries are keyed by
 // the SVG's bytes and the pixel size, checked when read, and the folder keeps to a budget, the
-// least recently used entries going first.
+// least recently used entries going first. On a volume short of space the cache gives way to the
+// save: it trims itself and keeps nothing new.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,9 @@ public:
 
 private:
     std::filesystem::path entry(const std::string& source_bytes, int width, int height) const;
-    void trim() const;
+    // Lets the least recently used entries go until the cache holds at most `budget` bytes;
+    // returns what it holds then.
+    std::uintmax_t trim(std::uintmax_t budget) const;
 
     std::filesystem::path m_folder;
     std::uintmax_t m_budget = 0;

@@ -4,18 +4,19 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/atomic_file.h"
 
 namespace summer {
 
 namespace {
 
-// A file's stream, or nullptr. A folder opens as a stream on some systems and then fails to read:
-// it is refused first.
-SDL_RWops* open_stream(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return nullptr;
-    return SDL_RWFromFile(path.string().c_str(), "rb");
-}
+SDL_RWops* open_stream(const std::filesystem::path& path) { return open_file_stream(path); }
 
 // Reads up to `size` bytes from where the stream stands; fewer if it ends first.
 std::string read_up_to(SDL_RWops* rw, std::size_t size) {
@@ -32,24 +33,68 @@ std::string read_up_to(SDL_RWops* rw, std::size_t size) {
 
 }  // namespace
 
+SDL_RWops* open_file_stream(const std::filesystem::path& path, std::string* error) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        // Not on disk: inside a phone's app package, which only SDL can open.
+        SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+        if (!rw && error) *error = "cannot be opened";
+        return rw;
+    }
+    // On disk only a regular file is opened, without blocking: a FIFO or a device in the place of
+    // a game file would otherwise stop the start.
+    const int fd = open_regular_file(path, error);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        if (error) *error = "cannot be opened";
+        return nullptr;
+    }
+    return SDL_RWFromFP(file, SDL_TRUE);
+}
+
 RwFileSource::RwFileSource(std::filesystem::path root) : m_root(std::move(root)) {}
 
-std::optional<std::string> RwFileSource::read(const std::string& relative_path) const {
-    SDL_RWops* rw = open_stream(m_root / relative_path);
-    if (!rw) return std::nullopt;
+FileRead RwFileSource::read_file(const std::string& relative_path, std::size_t max_bytes) const {
+    FileRead result;
+    const auto path = m_root / relative_path;
+    std::error_code io;
+    const bool on_disk = std::filesystem::exists(std::filesystem::symlink_status(path, io));
+    SDL_RWops* rw = open_file_stream(path, &result.error);
+    if (!rw) {
+        result.status = on_disk ? FileRead::Status::refused : FileRead::Status::missing;
+        if (!on_disk) result.error.clear();
+        return result;
+    }
+    result.status = FileRead::Status::refused;
+    const std::string too_large =
+        "is larger than " + std::to_string(max_bytes >> 10) + " KB, the most the game reads from it";
     // Read straight into a string of the stream's size when it tells it (a file does), rather
     // than growing the string a buffer at a time: the start reads every art file once.
     const Sint64 size = SDL_RWsize(rw);
-    std::string contents = size > 0 ? read_up_to(rw, static_cast<std::size_t>(size)) : std::string();
-    // Whatever a stream has beyond its stated size (or all of it, if it states none).
+    if (size > 0 && static_cast<std::uint64_t>(size) > max_bytes) {
+        SDL_RWclose(rw);
+        result.error = too_large;
+        return result;
+    }
+    result.contents = size > 0 ? read_up_to(rw, static_cast<std::size_t>(size)) : std::string();
+    // Whatever a stream has beyond its stated size (or all of it, if it states none), up to the cap.
     char buffer[16384];
     while (true) {
         std::size_t got = SDL_RWread(rw, buffer, 1, sizeof buffer);
         if (got == 0) break;
-        contents.append(buffer, got);
+        if (result.contents.size() + got > max_bytes) {
+            SDL_RWclose(rw);
+            result.contents.clear();
+            result.error = too_large;
+            return result;
+        }
+        result.contents.append(buffer, got);
     }
     SDL_RWclose(rw);
-    return contents;
+    result.status = FileRead::Status::read;
+    return result;
 }
 
 std::optional<std::string> RwFileSource::read_start(const std::string& relative_path,

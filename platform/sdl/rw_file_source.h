@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/file_source.h"
 
@@ -13,7 +14,7 @@ namespace summer {
 class RwFileSource : public FileSource {
 public:
     explicit RwFileSource(std::filesystem::path root);
-    std::optional<std::string> read(const std::string& relative_path) const override;
+    FileRead read_file(const std::string& relative_path, std::size_t max_bytes) const override;
     std::optional<std::string> read_start(const std::string& relative_path,
                                           std::size_t bytes) const override;
     std::optional<std::string> read_end(const std::string& relative_path,
@@ -30,6 +31,10 @@ public:
 private:
     std::filesystem::path m_root;
 };
+
+// A stream reading a file: on disk only a regular file, opened without blocking; elsewhere (a
+// phone's app package) whatever SDL opens. nullptr, with `error` saying what is wrong, if it cannot be opened.
+SDL_RWops* open_file_stream(const std::filesystem::path& path, std::string* error = nullptr);
 
 // A stream over bytes the caller keeps alive; nullptr for empty data.
 SDL_RWops* stream_over(const std::string& bytes);

@@ -72,7 +72,7 @@ void SdlAudio::play_music(const std::string& track, bool loop) {
     // scene starts it.
     m_music_bytes.reset();
     const auto name = m_files.stream_name(*file);
-    SDL_RWops* rw = name ? SDL_RWFromFile(name->c_str(), "rb") : nullptr;
+    SDL_RWops* rw = name ? open_file_stream(*name) : nullptr;
     if (!rw) {
         auto read = m_files.read(*file);
         if (!read) return;

@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
 
+#include "platform/atomic_file.h"
 #include "platform/word_hash.h"
 
 namespace summer {
@@ -17,6 +17,8 @@ TtfTextMeasure::TtfTextMeasure(const AssetCatalog& assets, const FileSource& fil
 namespace {
 // About a hundred bytes an entry: under two MB. The start-up lint needs about half of it.
 constexpr std::size_t most_cached_widths = 16384;
+// The kept file is read whole at the start: a file larger than this is not the game's.
+constexpr std::size_t most_widths_bytes = std::size_t{8} << 20;
 constexpr std::array<char, 8> widths_magic{'S', 'S', 'W', 'I', 'D', '0', '0', '1'};
 
 }  // namespace
@@ -43,16 +45,7 @@ std::uint64_t TtfTextMeasure::fonts_key() {
 }
 
 void TtfTextMeasure::load_widths(const std::filesystem::path& file) {
-    std::string all;
-    {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        if (!in) return;
-        const std::streamoff size = in.tellg();
-        if (size <= 0) return;
-        all.resize(static_cast<std::size_t>(size));
-        in.seekg(0);
-        if (!in.read(all.data(), size)) return;
-    }
+    const std::string all = read_whole_file(file, most_widths_bytes).value_or(std::string());
     std::size_t at = 0;
     // Reads the next value; false once the file is short of it.
     auto take = [&](void* into, std::size_t size) {
@@ -90,29 +83,24 @@ void TtfTextMeasure::save_widths(const std::filesystem::path& file) {
     if (!m_measured_new || m_widths.empty()) return;
     const std::uint64_t key = fonts_key();
     const auto count = static_cast<std::uint32_t>(m_widths.size());
-    auto part = file;
-    part += ".part";
-    std::error_code io;
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out.write(widths_magic.data(), widths_magic.size());
-        out.write(reinterpret_cast<const char*>(&key), sizeof key);
-        out.write(reinterpret_cast<const char*>(&count), sizeof count);
-        for (const auto& [text, width] : m_widths) {
-            const auto length = static_cast<std::uint32_t>(text.size());
-            out.write(reinterpret_cast<const char*>(&length), sizeof length);
-            out.write(text.data(), length);
-            out.write(reinterpret_cast<const char*>(&width), sizeof width);
-        }
-        if (!out) {
-            out.close();
-            std::filesystem::remove(part, io);
-            return;
-        }
+    std::string out;
+    const auto put = [&out](const void* bytes, std::size_t size) {
+        out.append(static_cast<const char*>(bytes), size);
+    };
+    put(widths_magic.data(), widths_magic.size());
+    put(&key, sizeof key);
+    put(&count, sizeof count);
+    for (const auto& [text, width] : m_widths) {
+        const auto length = static_cast<std::uint32_t>(text.size());
+        put(&length, sizeof length);
+        put(text.data(), length);
+        put(&width, sizeof width);
     }
-    // Renamed over the old file, so that a reader sees the old widths or the new ones.
-    std::filesystem::rename(part, file, io);
-    if (io) std::filesystem::remove(part, io);
+    // Replaced whole, so that a reader sees the old widths or the new ones; a file too large to
+    // be read back is not written.
+    WriteOptions cache;
+    cache.durable = false;
+    if (out.size() <= most_widths_bytes) write_file_atomically(file, out, nullptr, cache);
 }
 
 double TtfTextMeasure::text_width(const std::string& font, std::string_view text) {
