@@ -17,6 +17,8 @@ std::string usage_text() {
            "                   back (needs --replay)\n"
            "  --shots DIR      where the replay's screenshots go (default: the current folder)\n"
            "  --trace          print one line per game event to standard output\n"
+           "  --developer      the developer keys work: Z chapter - 1 and save, X chapter + 1\n"
+           "                   and save, C the first look\n"
            "  --lint [DIR]     check the chapter scripts (default: the assets' chapters) and exit\n"
            "  --help           show this text\n"
            "  --version        show the version\n";
@@ -55,6 +57,8 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             o.offscreen = true;
         } else if (arg == "--trace") {
             o.trace = true;
+        } else if (arg == "--developer") {
+            o.developer = true;
         } else if (arg == "--save-dir") {
             ok = path(o.save_dir, "a folder");
         } else if (arg == "--assets") {

@@ -17,6 +17,7 @@ struct CommandLine {
     bool offscreen = false;
     std::optional<std::filesystem::path> shots_dir;
     bool trace = false;
+    bool developer = false;  // the developer keys Z, X and C work
     bool help = false;
     bool version = false;
     bool lint = false;

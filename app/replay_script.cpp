@@ -77,7 +77,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
         } else if (word == "key") {
             auto key = key_from_name(rest);
             if (!key) {
-                fail("key needs one of z, x, c, escape, back, not '" + std::string(rest) + "'");
+                fail("key needs one of " + std::string(key_names_list()) + ", not '" + std::string(rest) + "'");
                 return script;
             }
             command.kind = ReplayCommand::Kind::key;

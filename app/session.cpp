@@ -178,6 +178,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         return exit_cannot_start;
     }
     measure.save_widths(widths_file);
+    // The player's preferences, beside the save; a damaged file costs only what cannot be read.
+    std::string preferences_fault;
+    Preferences preferences = read_preferences_file(save_dir / preferences_file_name, &preferences_fault);
+    if (!preferences_fault.empty()) err << program << preferences_fault << '\n';
+    preferences.set_file(save_dir / preferences_file_name);
     const std::filesystem::path shots_dir = options.shots_dir.value_or(".");
     if (options.shots_dir) std::filesystem::create_directories(shots_dir, io);
 
@@ -214,11 +219,27 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     renderer.adopt_first_pictures(std::move(first_art));
     SdlAudio audio(catalog, files, trace);
     if (audio.silent()) err << program << "no sound (" << audio.silence_reason() << "); playing on silently\n";
+    auto* window_screen = options.offscreen ? nullptr : static_cast<WindowScreen*>(screen.get());
+    auto apply_preferences = [&] {
+        audio.set_volumes(preferences.fraction(preference("music_volume")),
+                          preferences.fraction(preference("effects_volume")));
+        if (window_screen) window_screen->set_fullscreen(preferences.on(preference("fullscreen")));
+    };
+    apply_preferences();
+    preferences.set_listener([&](PreferenceId id) {
+        trace.emit("preference", {TraceField::word("name", std::string(id.info().key)),
+                                  TraceField::number("value", preferences.value(id))});
+        if (!preferences.write_error().empty()) {
+            trace.emit("preference_failed", {TraceField::text("error", preferences.write_error())});
+        }
+        apply_preferences();
+    });
     SdlPrompt prompt(*screen, renderer, measure, trace);
     SdlLinks links(trace, !options.offscreen);
     HouseAdvert ads(catalog, trace, settings.settings.adverts_enabled);
-    Platform platform{&renderer, &measure, &audio, &prompt, &links, &ads, &random,
-                      &catalog,  &trace,   &settings.settings, save_dir};
+    Platform platform{&renderer, &measure, &audio,             &prompt,  &links,
+                      &ads,      &random,  &catalog,           &trace,   &settings.settings,
+                      save_dir,  &preferences, options.developer};
     Engine engine(platform);
     hooks.assemble(engine, data);
 
@@ -242,6 +263,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     } else {
         auto* window = static_cast<WindowScreen*>(screen.get());
         EventPump pump(*window, renderer, audio);
+        pump.set_preferences(&preferences);
         FrameClock clock;
         // Started a tick and a half in arrears, so that the first frame is drawn and shown at
         // once instead of a whole tick after the window opened.

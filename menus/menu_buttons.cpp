@@ -12,6 +12,7 @@ namespace summer {
 MenuButton::MenuButton(std::string kind, std::string sprite_name, Action action)
     : Entity(std::move(kind)), m_action(std::move(action)) {
     sprite = std::move(sprite_name);
+    focusable = true;
 }
 
 void MenuButton::on_tap(double, double) {
@@ -39,6 +40,7 @@ void ThresholdMenuButton::on_create() {
 SoundButton::SoundButton() : Entity("button_sound") {
     sprite = "spr_button_sound";
     frame = 1;
+    focusable = true;
 }
 
 void SoundButton::on_tick() {

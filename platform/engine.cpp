@@ -105,11 +105,18 @@ void Engine::deliver(const InputEvent& event) {
         deliver_tap(event.x, event.y);
         return;
     }
-    trace().emit("key", {TraceField::word("name", std::string(key_name(event.key)))});
+    const std::string name(key_name(event.key));
+    if (is_developer_key(event.key) && !developer()) {
+        trace().emit("key", {TraceField::word("name", name), TraceField::word("ignored", "not_developer")});
+        return;
+    }
+    trace().emit("key", {TraceField::word("name", name)});
     for (Entity* entity : snapshot()) {
         if (m_ended) return;
         if (entity->alive()) entity->on_key(event.key);
     }
+    // A key that restarted the game or changed the scene has done its work.
+    if (!m_ended && !m_pending_restart && !m_pending_scene) play_key(event.key);
 }
 
 // The tap order of the whole game: first the own tap handlers of the entities whose sprite holds
@@ -233,6 +240,7 @@ void Engine::open_scene(const std::string& name) {
     }
     std::erase_if(m_entities, [](const auto& entity) { return !entity->alive(); });
     m_background = {};
+    m_focus.reset();
     m_scene = name;
     trace().emit("scene", {TraceField::word("name", name)});
     auto it = m_scenes.find(name);
@@ -258,6 +266,7 @@ void Engine::draw() {
     for (Entity* entity : order) {
         if (entity->alive()) entity->on_draw(r);
     }
+    draw_focus(r);
     if (ads().covers_screen()) ads().draw(r);
     r.end_frame();
 }

@@ -92,12 +92,22 @@ public:
     Trace& trace() const { return *m_platform.trace; }
     const Settings& settings() const { return *m_platform.settings; }
     const std::filesystem::path& save_dir() const { return m_platform.save_dir; }
+    Preferences& preferences() const { return *m_platform.preferences; }
+    bool developer() const { return m_platform.developer; }
+
+    // The entity the keyboard focus is on, if it is alive.
+    Entity* focused() const;
 
 private:
     void adopt(std::unique_ptr<Entity> entity, double x, double y);
     std::vector<Entity*> snapshot() const;
     void deliver(const InputEvent& event);
     void deliver_tap(double x, double y);
+    // Keyboard play, after the entities' own key handlers.
+    void play_key(Key key);
+    void press_entity(const Entity& entity);
+    void move_focus(Key arrow);
+    void draw_focus(Renderer& renderer) const;
     void settle();  // removes destroyed entities and applies a pending scene change or restart
     void open_scene(const std::string& name);
     void run_game_start();
@@ -118,6 +128,7 @@ private:
     Background m_background;
     std::int64_t m_tick = 0;
     std::uint64_t m_next_serial = 0;
+    std::optional<std::uint64_t> m_focus;  // serial of the focused entity
 };
 
 }  // namespace summer

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ public:
     double scale_y = 1;
     double alpha = 1;
     int depth = 0;  // higher stands on top: drawn later and tapped first
+
+    // Keyboard play: the arrow keys move the focus over focusable entities and Return presses
+    // the focused one; a hotkey presses its entity as a tap on it would.
+    bool focusable = false;
+    std::optional<Key> hotkey;
 
 protected:
     void set_persistent() { m_persistent = true; }

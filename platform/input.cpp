@@ -2,13 +2,17 @@
 #include "platform/input.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 namespace summer {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 5> key_names{{
-    {Key::z, "z"}, {Key::x, "x"}, {Key::c, "c"}, {Key::escape, "escape"}, {Key::back, "back"},
+constexpr std::array<std::pair<Key, std::string_view>, 14> key_names{{
+    {Key::z, "z"},         {Key::x, "x"},       {Key::c, "c"},       {Key::escape, "escape"},
+    {Key::back, "back"},   {Key::space, "space"}, {Key::enter, "return"}, {Key::one, "1"},
+    {Key::two, "2"},       {Key::three, "3"},   {Key::up, "up"},     {Key::down, "down"},
+    {Key::left, "left"},   {Key::right, "right"},
 }};
 }
 
@@ -25,5 +29,16 @@ std::string_view key_name(Key key) {
     }
     return "?";
 }
+
+std::string_view key_names_list() {
+    static const std::string list = [] {
+        std::string all;
+        for (const auto& [key, text] : key_names) all += (all.empty() ? "" : ", ") + std::string(text);
+        return all;
+    }();
+    return list;
+}
+
+bool is_developer_key(Key key) { return key == Key::z || key == Key::x || key == Key::c; }
 
 }  // namespace summer

@@ -7,10 +7,17 @@
 namespace summer {
 
 // Z, X and C are developer keys; Back is the phone's back button (Backspace on a keyboard).
-enum class Key { z, x, c, escape, back };
+// Space and Return advance the story as a tap would, the digits pick an option of a choice on
+// screen, the arrows move the focus over the buttons and Return presses the focused one.
+enum class Key { z, x, c, escape, back, space, enter, one, two, three, up, down, left, right };
 
 std::optional<Key> key_from_name(std::string_view name);
 std::string_view key_name(Key key);
+// Every key name, as replay scripts and their error messages list them.
+std::string_view key_names_list();
+
+// The keys that only work when the game runs with --developer.
+bool is_developer_key(Key key);
 
 struct InputEvent {
     enum class Kind { tap, key };

@@ -1,11 +1,13 @@
 // Everything a backend hands to the engine: drawing, text measuring, audio, the prompt, links,
-// adverts, randomness, the asset catalogue, the trace, the settings and where the save file lives.
+// adverts, randomness, the asset catalogue, the trace, the settings, where the save file lives, the
+// player's preferences and whether the developer keys work.
 #pragma once
 
 #include <filesystem>
 
 #include "platform/asset_catalog.h"
 #include "platform/audio.h"
+#include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -25,6 +27,10 @@ struct Platform {
     Trace* trace = nullptr;
     const Settings* settings = nullptr;
     std::filesystem::path save_dir;
+    // The player's preferences, kept in the save folder; none in tests that need none.
+    Preferences* preferences = nullptr;
+    // Run with --developer: the developer keys work.
+    bool developer = false;
 };
 
 }  // namespace summer

@@ -117,6 +117,8 @@ void Store::on_key(Key key) {
             engine().ads().remove_banner();
             engine().restart();
             break;
+        default:
+            break;  // keyboard play, which the engine handles
     }
 }
 

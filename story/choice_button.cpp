@@ -21,6 +21,9 @@ constexpr double positions_y[3] = {200, 280, 360};
 ChoiceButton::ChoiceButton(int option) : Entity(kinds[option]), m_option(option) {
     sprite = "spr_button_choice";
     add_to_group(default_choice_group);
+    focusable = true;
+    constexpr Key digits[3] = {Key::one, Key::two, Key::three};
+    hotkey = digits[option];
 }
 
 void ChoiceButton::on_create() {

@@ -9,6 +9,7 @@ namespace summer {
 
 PlayerLookChoose::PlayerLookChoose() : Entity("player_look_choose") {
     sprite = "spr_player_look_choose";
+    focusable = true;
 }
 
 void PlayerLookChoose::on_create() {
@@ -27,6 +28,7 @@ void PlayerLookChoose::on_tap(double, double) {
 ButtonConfirmLook::ButtonConfirmLook() : Entity("button_confirm_look") {
     sprite = "spr_button_confirm";
     add_to_group(default_choice_group);
+    focusable = true;
 }
 
 void ButtonConfirmLook::on_create() {

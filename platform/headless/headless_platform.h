@@ -24,10 +24,12 @@ struct HeadlessPlatform {
     Trace trace;
     Settings settings;
     std::filesystem::path save_dir;
+    Preferences preferences;
+    bool developer = false;
 
     Platform platform() {
-        return Platform{&renderer, &measure, &audio, &prompt, &links, &ads,
-                        &random,   &assets,  &trace, &settings, save_dir};
+        return Platform{&renderer, &measure, &audio,    &prompt,   &links,       &ads,     &random,
+                        &assets,   &trace,   &settings, save_dir, &preferences, developer};
     }
 };
 

@@ -125,9 +125,14 @@ bool WindowScreen::update_size() {
 
 void WindowScreen::reset_canvas() { make_canvas(); }
 
-void WindowScreen::toggle_fullscreen() {
-    const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+void WindowScreen::toggle_fullscreen() { set_fullscreen(!fullscreen()); }
+
+bool WindowScreen::fullscreen() const {
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void WindowScreen::set_fullscreen(bool full) {
+    if (full != fullscreen()) SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void WindowScreen::begin_frame() {

@@ -71,6 +71,8 @@ public:
     // After a resize or a switch to full screen: true if the canvas scale changed.
     bool update_size();
     void toggle_fullscreen();
+    void set_fullscreen(bool full);
+    bool fullscreen() const;
     // After the render device was lost: a fresh canvas (every other texture must be reloaded too).
     void reset_canvas();
     // A window point (mouse or touch) to logical coordinates; nothing on a letterbox bar.

@@ -161,12 +161,18 @@ void SdlAudio::set_master_gain(double gain) {
     apply_gain();
 }
 
+void SdlAudio::set_volumes(double music, double effects) {
+    m_music_volume = std::clamp(music, 0.0, 1.0);
+    m_effects_volume = std::clamp(effects, 0.0, 1.0);
+    apply_gain();
+}
+
 void SdlAudio::apply_gain() {
     if (!m_open) return;
-    const int volume = static_cast<int>(std::lround(m_gain * MIX_MAX_VOLUME));
+    auto volume = [&](double level) { return static_cast<int>(std::lround(m_gain * level * MIX_MAX_VOLUME)); };
     // The master volume scales the effect channels only; music has its own volume.
-    m_mix->MasterVolume(volume);
-    m_mix->VolumeMusic(volume);
+    m_mix->MasterVolume(volume(m_effects_volume));
+    m_mix->VolumeMusic(volume(m_music_volume));
 }
 
 void SdlAudio::leave_open_for_exit() {

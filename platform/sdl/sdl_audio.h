@@ -38,6 +38,8 @@ public:
     bool is_playing(const std::string& track) const override;
     void set_master_gain(double gain) override;
     double master_gain() const override { return m_gain; }
+    // The player's volumes, each from 0 to 1, under the master gain.
+    void set_volumes(double music, double effects);
 
     // While the app is in the background.
     void pause();
@@ -67,6 +69,8 @@ private:
     bool m_audio_subsystem = false;
     bool m_left_open = false;
     double m_gain = 1;
+    double m_music_volume = 1;
+    double m_effects_volume = 1;
 
     std::shared_ptr<const std::string> m_music_bytes;  // the track's, when it cannot be streamed
     Mix_Music* m_music = nullptr;

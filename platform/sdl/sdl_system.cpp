@@ -75,6 +75,19 @@ std::optional<Key> game_key(int sdl_keycode) {
         case SDLK_ESCAPE: return Key::escape;
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK: return Key::back;
+        case SDLK_SPACE: return Key::space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::enter;
+        case SDLK_1:
+        case SDLK_KP_1: return Key::one;
+        case SDLK_2:
+        case SDLK_KP_2: return Key::two;
+        case SDLK_3:
+        case SDLK_KP_3: return Key::three;
+        case SDLK_UP: return Key::up;
+        case SDLK_DOWN: return Key::down;
+        case SDLK_LEFT: return Key::left;
+        case SDLK_RIGHT: return Key::right;
         default: return std::nullopt;
     }
 }
@@ -125,7 +138,12 @@ void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) 
             const bool alt_enter = (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) &&
                                    (event.key.keysym.mod & KMOD_ALT) != 0;
             if (sym == SDLK_F11 || alt_enter) {
-                m_screen.toggle_fullscreen();
+                if (m_preferences) {
+                    constexpr PreferenceId full = preference("fullscreen");
+                    m_preferences->set(full, m_preferences->on(full) ? 0 : 1);
+                } else {
+                    m_screen.toggle_fullscreen();
+                }
                 break;
             }
             if (auto key = game_key(sym)) inputs.push_back(InputEvent::press(*key));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/preferences.h"
 
 union SDL_Event;
 
@@ -45,7 +46,8 @@ std::optional<std::filesystem::path> program_folder();
 // The per-user folder for the save file.
 std::optional<std::filesystem::path> user_save_folder();
 
-// A keyboard key as the game knows it: Z, X, C, Escape, Backspace and the phone's back button.
+// A keyboard key as the game knows it: Z, X, C, Escape, Backspace and the phone's back button,
+// and the keys of keyboard play (Space, Return and keypad Enter, 1 to 3, the arrows).
 std::optional<Key> game_key(int sdl_keycode);
 
 class EventPump {
@@ -58,6 +60,9 @@ public:
     // While the app is in the background: waits for it to come back (or for quit).
     void wait_in_background();
 
+    // F11 and Alt+Return switch full screen through the player's preference, so that it lasts.
+    void set_preferences(Preferences* preferences) { m_preferences = preferences; }
+
     bool quit() const { return m_quit; }
     bool in_background() const { return m_background; }
 
@@ -69,6 +74,7 @@ private:
     SdlAudio& m_audio;
     bool m_quit = false;
     bool m_background = false;
+    Preferences* m_preferences = nullptr;
 };
 
 }  // namespace summer

@@ -10,8 +10,10 @@ CommandLineResult parse(std::vector<std::string> args) { return parse_command_li
 
 TEST(CommandLine, EveryOptionIsRead) {
     auto r = parse({"--save-dir", "s", "--assets", "a", "--seed", "42", "--replay", "r.txt",
-                    "--offscreen", "--shots", "d", "--trace"});
+                    "--offscreen", "--shots", "d", "--trace", "--developer"});
     ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.developer);
+    EXPECT_FALSE(parse({}).options.developer);
     EXPECT_EQ(*r.options.save_dir, "s");
     EXPECT_EQ(*r.options.assets_dir, "a");
     EXPECT_EQ(*r.options.seed, 42u);

@@ -54,6 +54,7 @@ public:
     Storm(std::uint64_t seed, StormReport& report) : m_random(seed), m_report(report) {
         m_headless.assets = game_assets();
         m_headless.save_dir = m_folder.path();
+        m_headless.developer = true;  // the storm presses the developer keys too
         m_headless.trace.set_recording(true);
         launch();
     }

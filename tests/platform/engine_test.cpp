@@ -68,9 +68,9 @@ TEST_F(EngineTest, a_tick_counts_timers_then_delivers_input_then_updates_then_dr
     Probe& probe = engine.create<Probe>(0, 0, "p");
     probe.set_timer(0, 1);
     g_log.clear();
-    const InputEvent inputs[] = {InputEvent::tap(500, 500), InputEvent::press(Key::z)};
+    const InputEvent inputs[] = {InputEvent::tap(500, 500), InputEvent::press(Key::escape)};
     engine.tick(inputs);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"p:timer 0", "p:any_tap", "p:key z", "p:tick",
+    EXPECT_EQ(g_log, (std::vector<std::string>{"p:timer 0", "p:any_tap", "p:key escape", "p:tick",
                                                "p:draw"}));
 }
 

@@ -85,7 +85,7 @@ TEST(Store, reset_restores_the_saved_fields_but_keeps_dating_and_the_unsaved_one
 }
 
 TEST(StoreKeys, z_and_x_move_the_chapter_unbounded_and_save_it) {
-    HeadlessGame game;
+    HeadlessGame game(false, true);
     game.press(Key::z);
     EXPECT_EQ(game.store().current_chapter, 0);
     EXPECT_EQ(IniDocument::parse(*read_whole_file(game.save_file())).number("save1", "current_chapter"), 0);
@@ -97,12 +97,28 @@ TEST(StoreKeys, z_and_x_move_the_chapter_unbounded_and_save_it) {
 }
 
 TEST(StoreKeys, c_sets_the_look_to_zero_and_escape_ends_the_game) {
-    HeadlessGame game;
+    HeadlessGame game(false, true);
     game.store().player_look = 5;
     game.press(Key::c);
     EXPECT_EQ(game.store().player_look, 0);
     game.press(Key::escape);
     EXPECT_TRUE(game.engine.ended());
+}
+
+TEST(StoreKeys, without_the_developer_flag_z_x_and_c_do_nothing_and_are_traced_as_ignored) {
+    HeadlessGame game;
+    game.store().player_look = 5;
+    for (Key key : {Key::z, Key::x, Key::c}) game.press(key);
+    EXPECT_EQ(game.store().current_chapter, 1);
+    EXPECT_EQ(game.store().player_look, 5);
+    EXPECT_FALSE(std::filesystem::exists(game.save_file()));
+    std::vector<std::string> keys;
+    for (const auto& line : game.headless.trace.lines()) {
+        if (line.find(" key ") != std::string::npos) keys.push_back(line.substr(line.find(" key ") + 1));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"key name=z ignored=not_developer",
+                                              "key name=x ignored=not_developer",
+                                              "key name=c ignored=not_developer"}));
 }
 
 TEST(StoreKeys, back_removes_the_banner_and_restarts_with_game_start_values_leaving_the_save) {

@@ -41,7 +41,7 @@ TEST(ChoiceButtons, StandInAColumnAndDrawTheirLabelsOverAShadow) {
 }
 
 TEST(ChoiceButtons, APickAfterADeveloperKeyStillStartsThisScenesResponse) {
-    ChapterRun run(fixture_script("branches.toml"));
+    ChapterRun run(fixture_script("branches.toml"), 8, true);
     ASSERT_TRUE(run.tap_to(3));
     run.tap_blank();
     run.engine->tick(std::vector<InputEvent>{InputEvent::press(Key::x)});  // chapter 13 now

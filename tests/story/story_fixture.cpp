@@ -64,8 +64,9 @@ std::shared_ptr<const ChapterScript> fixture_script(const std::string& name) {
     return std::make_shared<const ChapterScript>(std::move(*load.script));
 }
 
-ChapterRun::ChapterRun(std::shared_ptr<const ChapterScript> script, int looks) {
+ChapterRun::ChapterRun(std::shared_ptr<const ChapterScript> script, int looks, bool developer) {
     headless.save_dir = folder.path();
+    headless.developer = developer;
     headless.assets = story_test_assets(looks);
     headless.trace.set_recording(true);
     engine = std::make_unique<Engine>(headless.platform());

@@ -35,7 +35,8 @@ struct ChapterRun {
     HeadlessPlatform headless;
     std::unique_ptr<Engine> engine;
 
-    explicit ChapterRun(std::shared_ptr<const ChapterScript> script, int looks = 8);
+    // With `developer` the developer keys work, as with --developer.
+    explicit ChapterRun(std::shared_ptr<const ChapterScript> script, int looks = 8, bool developer = false);
 
     Store& store() { return store_of(*engine); }
     ChapterController& controller();

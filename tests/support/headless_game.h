@@ -15,12 +15,14 @@ namespace summer::testing {
 
 struct HeadlessGame {
     TempFolder folder;
-    HeadlessPlatform headless = make_headless(folder.path());
-    Engine engine{headless.platform()};
+    HeadlessPlatform headless;
+    Engine engine;
 
     // With `real_chapters` the game runs the chapter files of the build's assets folder, as the
-    // player gets them; otherwise every chapter is a short stand-in.
-    explicit HeadlessGame(bool real_chapters = false) {
+    // player gets them; otherwise every chapter is a short stand-in. With `developer` the developer
+    // keys work, as with --developer.
+    explicit HeadlessGame(bool real_chapters = false, bool developer = false)
+        : headless(make_headless(folder.path(), developer)), engine(headless.platform()) {
         std::shared_ptr<const GameData> data;
         if (real_chapters) {
             data = load_game_data(DirectoryFileSource(SUMMER_ASSETS_DIR), headless.assets,
@@ -57,9 +59,10 @@ struct HeadlessGame {
     }
 
 private:
-    static HeadlessPlatform make_headless(const std::filesystem::path& save_dir) {
+    static HeadlessPlatform make_headless(const std::filesystem::path& save_dir, bool developer) {
         HeadlessPlatform h;
         h.save_dir = save_dir;
+        h.developer = developer;
         // The real manifest, so that sprites have the sizes and origins the player sees.
         std::vector<ManifestFault> faults;
         h.assets = AssetCatalog::load(DirectoryFileSource(SUMMER_ASSETS_DIR), faults);
