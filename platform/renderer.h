@@ -59,6 +59,11 @@ public:
     virtual void draw_text_wrapped(double x, double y, const std::string& text,
                                    double line_separation, double wrap_width,
                                    const Corners& colors, double alpha) = 0;
+    // A contrast outline one pixel wide around the glyphs that draw_text would draw with these
+    // colours at this point: black behind the light parts of the glyphs and white behind the dark
+    // ones, so that the text drawn over it reads at 4.5:1 or better over any backdrop.
+    virtual void draw_text_outline(double x, double y, const std::string& text, const Corners& colors,
+                                   double alpha) = 0;
 };
 
 }  // namespace summer

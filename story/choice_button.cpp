@@ -56,6 +56,8 @@ void ChoiceButton::on_tap(double, double) {
 }
 
 void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text) {
+    // A black ring under the shadow keeps the silver half of the caption readable on the teal body.
+    renderer.draw_text_outline(x + 2, y - 12, text, Corners::all(colors::silver), 1);
     renderer.draw_text_wrapped(x + 3, y - 13, text, 24, 784, Corners::all(colors::black), 1);
     renderer.draw_text_wrapped(x + 2, y - 12, text, 24, 784,
                                Corners{colors::white, colors::silver, colors::white, colors::silver}, 1);

@@ -8,16 +8,22 @@
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "state/store.h"
+#include "story/legible_text.h"
 #include "story/speakers.h"
 
 namespace summer {
 
 namespace {
 constexpr Corners white_silver{colors::white, colors::silver, colors::white, colors::silver};
+constexpr Color dialogue_underlay{14, 11, 26};
+constexpr double dialogue_underlay_alpha = 0.55;
 }  // namespace
 
 void draw_dialogue(Renderer& renderer, const std::string& dialogue) {
     if (dialogue.empty()) return;
+    // A deep shade under the translucent blue, so that the line reads over the brightest sky.
+    renderer.fill_round_rect(DialogueBox::left, DialogueBox::top, DialogueBox::right, DialogueBox::bottom,
+                             dialogue_underlay, dialogue_underlay_alpha);
     renderer.fill_round_rect(DialogueBox::left, DialogueBox::top, DialogueBox::right,
                              DialogueBox::bottom, colors::blue, 0.65);
     renderer.outline_round_rect(DialogueBox::left, DialogueBox::top, DialogueBox::right,
@@ -43,8 +49,8 @@ void draw_character(Engine& engine, Renderer& renderer, const std::string& chara
     renderer.draw_sprite(sprite, frame, speaker->x, speaker->y, 1, 1, 1);
     const std::string name = speaker->player ? store.player_name : std::string(speaker->name);
     if (name.empty()) return;
-    renderer.draw_text(16, 2, name, Corners{speaker->color, colors::silver, speaker->color, colors::silver},
-                       1);
+    draw_name_on_plate(renderer, engine.measure(), 16, 2, name,
+                       Corners{speaker->color, colors::silver, speaker->color, colors::silver});
 }
 
 void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,

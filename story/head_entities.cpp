@@ -7,14 +7,21 @@
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "state/store.h"
+#include "story/legible_text.h"
 
 namespace summer {
+
+namespace {
+// The main menu's name plate ends 158 px right of the label's start, short of the buttons.
+constexpr double name_label_width = 150;
+}  // namespace
 
 void draw_name_label(Engine& engine, Renderer& renderer, const Entity& head) {
     const SpriteInfo* info = engine.assets().sprite(head.sprite);
     const double height = info ? info->height : 0;
     const Corners colors{colors::magenta, colors::silver, colors::magenta, colors::silver};
-    renderer.draw_text(head.x - 28, head.y + height / 2, store_of(engine).player_name, colors, 1);
+    draw_name_on_plate(renderer, engine.measure(), head.x - 28, head.y + height / 2, store_of(engine).player_name,
+                       colors, name_label_width);
 }
 
 HeadPlayer::HeadPlayer() : Entity("head_player") { sprite = "spr_head_player"; }

@@ -1,12 +1,15 @@
 // The popup's course: one pixel up per tick, fading by 0.005 per tick once above y = 400.
 #include "story/notification.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/numbers.h"
 #include "platform/renderer.h"
 #include "state/store.h"
+#include "story/legible_text.h"
 #include "story/line_text.h"
 
 namespace summer {
@@ -14,9 +17,17 @@ namespace summer {
 Notification::Notification() : Entity("notification") {}
 
 void Notification::on_create() {
-    x = 300;
-    y = 500;
+    x = start_x;
+    y = start_y;
     alpha = 1;
+    m_message = store_of(engine()).notification_message;
+    // The first row free of the popups still within a row of the start point.
+    std::vector<int> taken;
+    for (Entity* entity : engine().live_entities()) {
+        const auto* other = dynamic_cast<const Notification*>(entity);
+        if (other && other != this && other->y > start_y - row_height) taken.push_back(other->m_row);
+    }
+    while (std::find(taken.begin(), taken.end(), m_row) != taken.end()) ++m_row;
 }
 
 void Notification::on_tick() {
@@ -26,12 +37,7 @@ void Notification::on_tick() {
 }
 
 void Notification::on_draw(Renderer& renderer) {
-    const std::string& message = store_of(engine()).notification_message;
-    const double shown = std::max(alpha, 0.0);
-    renderer.draw_text_wrapped(x + 1, y + 1, message, 24, 784, Corners::all(colors::black), shown);
-    renderer.draw_text_wrapped(x, y, message, 24, 784,
-                               Corners{colors::white, colors::silver, colors::white, colors::silver},
-                               shown);
+    draw_popup_message(renderer, engine().measure(), x, y + row_height * m_row, m_message, std::max(alpha, 0.0));
 }
 
 void notify(Engine& engine, const std::string& message) {

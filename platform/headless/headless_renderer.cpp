@@ -96,6 +96,12 @@ void HeadlessRenderer::draw_text(double x, double y, const std::string& text, co
     m_current.push_back(std::move(call));
 }
 
+void HeadlessRenderer::draw_text_outline(double x, double y, const std::string& text,
+                                         const Corners& colors, double alpha) {
+    draw_text(x, y, text, colors, alpha);
+    m_current.back().kind = DrawCall::Kind::text_outline;
+}
+
 void HeadlessRenderer::draw_text_wrapped(double x, double y, const std::string& text,
                                          double line_separation, double wrap_width,
                                          const Corners& colors, double alpha) {

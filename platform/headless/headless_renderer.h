@@ -10,7 +10,7 @@
 namespace summer {
 
 struct DrawCall {
-    enum class Kind { background, sprite, fill_round_rect, outline_round_rect, text };
+    enum class Kind { background, sprite, fill_round_rect, outline_round_rect, text, text_outline };
     Kind kind = Kind::sprite;
     std::string name;  // sprite name, or background name / index as text
     int frame = 0;
@@ -60,6 +60,8 @@ public:
                    double alpha) override;
     void draw_text_wrapped(double x, double y, const std::string& text, double line_separation,
                            double wrap_width, const Corners& colors, double alpha) override;
+    void draw_text_outline(double x, double y, const std::string& text, const Corners& colors,
+                           double alpha) override;
 
     // The calls of the last finished frame.
     const std::vector<DrawCall>& frame() const { return m_last; }

@@ -27,7 +27,7 @@ constexpr Color rim_colour{255, 232, 176};
 constexpr Color field_colour{255, 244, 220};
 constexpr Color ink{43, 33, 64};
 constexpr Color selection_colour{143, 211, 244};
-constexpr Color ok_colour{232, 90, 60};
+constexpr Color ok_colour{168, 58, 38};  // deep coral: cream reads on it at 5.8:1
 constexpr Color cancel_colour{42, 111, 143};
 constexpr Color cream{255, 244, 220};
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "platform/contrast.h"
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/round_rect.h"
 #include "platform/sdl/screen.h"
@@ -82,6 +83,9 @@ void SdlRenderer::reload_textures() {
     for (auto& [key, row] : m_tinted) SDL_DestroyTexture(row.texture);
     m_tinted.clear();
     m_tinted_bytes = 0;
+    for (auto& [key, row] : m_outlined) SDL_DestroyTexture(row.texture);
+    m_outlined.clear();
+    m_outlined_bytes = 0;
     for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
     m_text.clear();
     m_text_bytes = 0;
@@ -124,15 +128,19 @@ void SdlRenderer::end_frame() {
             ++it;
         }
     }
-    for (auto it = m_tinted.begin(); it != m_tinted.end();) {
-        if (m_frame - it->second.last_used > text_row_lifetime) {
-            SDL_DestroyTexture(it->second.texture);
-            m_tinted_bytes -= row_bytes(it->second.width, it->second.height);
-            it = m_tinted.erase(it);
-        } else {
-            ++it;
+    auto sweep = [&](auto& rows, std::size_t& bytes) {
+        for (auto it = rows.begin(); it != rows.end();) {
+            if (m_frame - it->second.last_used > text_row_lifetime) {
+                SDL_DestroyTexture(it->second.texture);
+                bytes -= row_bytes(it->second.width, it->second.height);
+                it = rows.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    sweep(m_tinted, m_tinted_bytes);
+    sweep(m_outlined, m_outlined_bytes);
 }
 
 SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int height) {
@@ -484,9 +492,11 @@ const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, con
     return &(m_tinted[std::move(key)] = entry);
 }
 
-void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& rows,
-                            double line_separation, const Corners& colors, double alpha) {
-    if (m_skipping || alpha <= 0) return;
+std::vector<SdlRenderer::PlacedRow> SdlRenderer::place_rows(double x, double y,
+                                                            const std::vector<std::string>& rows,
+                                                            double line_separation,
+                                                            const Corners& colors, double alpha) {
+    std::vector<PlacedRow> placed;
     const double s = m_screen.scale();
     // The gradient spans the whole block: as wide as its widest row, from the top of the first
     // row to the bottom of the last.
@@ -502,45 +512,139 @@ void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& 
         }
     }
     const double block_h = line_separation * (static_cast<double>(rows.size()) - 1) + row_h;
-    if (block_w <= 0 || block_h <= 0) return;
+    if (block_w <= 0 || block_h <= 0) return placed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TextRow* entry = drawn[i];
         if (!entry) continue;
-        const float left = static_cast<float>(x);
-        const float top = static_cast<float>(y + line_separation * static_cast<double>(i));
-        const float w = static_cast<float>(entry->width / s);
-        const float h = static_cast<float>(entry->height / s);
-        const float u1 = static_cast<float>(w / block_w);
-        const float v0 = static_cast<float>((top - y) / block_h);
-        const float v1 = static_cast<float>((top + h - y) / block_h);
-        auto corner = [&](float px, float py, float u, float v, float tu, float tv) {
-            const Rgba c = corner_blend(colors, u, v, alpha);
-            return SDL_Vertex{{px, py},
-                              {static_cast<Uint8>(std::lround(c.r)), static_cast<Uint8>(std::lround(c.g)),
-                               static_cast<Uint8>(std::lround(c.b)), static_cast<Uint8>(std::lround(c.a))},
-                              {tu, tv}};
-        };
-        const SDL_Vertex quad[4] = {
-            corner(left, top, 0, v0, 0, 0),
-            corner(left + w, top, u1, v0, 1, 0),
-            corner(left + w, top + h, u1, v1, 1, 1),
-            corner(left, top + h, 0, v1, 0, 1),
-        };
+        PlacedRow row{entry, i, static_cast<float>(x),
+                      static_cast<float>(y + line_separation * static_cast<double>(i)),
+                      static_cast<float>(entry->width / s), static_cast<float>(entry->height / s), {}};
+        const float u1 = static_cast<float>(row.w / block_w);
+        const float v0 = static_cast<float>((row.top - y) / block_h);
+        const float v1 = static_cast<float>((row.top + row.h - y) / block_h);
+        row.corners = {corner_blend(colors, 0, v0, alpha), corner_blend(colors, u1, v0, alpha),
+                       corner_blend(colors, u1, v1, alpha), corner_blend(colors, 0, v1, alpha)};
+        placed.push_back(row);
+    }
+    return placed;
+}
+
+namespace {
+
+SDL_Color byte_colour(const Rgba& c) {
+    return {static_cast<Uint8>(std::lround(c.r)), static_cast<Uint8>(std::lround(c.g)),
+            static_cast<Uint8>(std::lround(c.b)), static_cast<Uint8>(std::lround(c.a))};
+}
+
+std::array<std::uint8_t, 12> corner_bytes(const std::array<Rgba, 4>& corners) {
+    std::array<std::uint8_t, 12> tint{};
+    for (std::size_t c = 0; c < 4; ++c) {
+        const SDL_Color b = byte_colour(corners[c]);
+        tint[3 * c] = b.r;
+        tint[3 * c + 1] = b.g;
+        tint[3 * c + 2] = b.b;
+    }
+    return tint;
+}
+
+// The colour a quad with these corner colours gives the point (u, v): the quad is two triangles
+// split along the diagonal from top-left to bottom-right, each blending its three corners.
+Color quad_colour(const std::array<std::uint8_t, 12>& corners, float u, float v) {
+    auto channel = [&](int c) {
+        const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
+        const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br : (1 - v) * tl + u * br + (v - u) * bl;
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    return {channel(0), channel(1), channel(2)};
+}
+
+// Logical pixels of the contrast outline around each glyph.
+constexpr double outline_width = 1;
+
+}  // namespace
+
+void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& rows,
+                            double line_separation, const Corners& colors, double alpha) {
+    if (m_skipping || alpha <= 0) return;
+    for (const PlacedRow& row : place_rows(x, y, rows, line_separation, colors, alpha)) {
         if (alpha >= 1) {
-            std::array<std::uint8_t, 12> tint{};
-            for (std::size_t c = 0; c < 4; ++c) {
-                tint[3 * c] = quad[c].color.r;
-                tint[3 * c + 1] = quad[c].color.g;
-                tint[3 * c + 2] = quad[c].color.b;
-            }
-            if (const TextRow* tinted = tinted_row(m_font, rows[i], tint)) {
-                const SDL_FRect place{left, top, w, h};
+            if (const TextRow* tinted = tinted_row(m_font, rows[row.index], corner_bytes(row.corners))) {
+                const SDL_FRect place{row.left, row.top, row.w, row.h};
                 SDL_RenderCopyF(m_screen.renderer(), tinted->texture, nullptr, &place);
                 continue;
             }
         }
+        auto corner = [&](std::size_t c, float px, float py, float tu, float tv) {
+            return SDL_Vertex{{px, py}, byte_colour(row.corners[c]), {tu, tv}};
+        };
+        const SDL_Vertex quad[4] = {
+            corner(0, row.left, row.top, 0, 0),
+            corner(1, row.left + row.w, row.top, 1, 0),
+            corner(2, row.left + row.w, row.top + row.h, 1, 1),
+            corner(3, row.left, row.top + row.h, 0, 1),
+        };
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_screen.renderer(), entry->texture, quad, 4, indices, 6);
+        SDL_RenderGeometry(m_screen.renderer(), row.glyphs->texture, quad, 4, indices, 6);
+    }
+}
+
+const SdlRenderer::TextRow* SdlRenderer::outline_row(const std::string& font, const std::string& row,
+                                                    const std::array<std::uint8_t, 12>& corners) {
+    auto key = std::tuple{font, row, corners};
+    if (auto it = m_outlined.find(key); it != m_outlined.end()) {
+        it->second.last_used = m_frame;
+        return &it->second;
+    }
+    TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
+    if (!ttf) return nullptr;
+    const int grow = std::max(1, static_cast<int>(std::lround(outline_width * m_screen.scale())));
+    int plain_w = 0;
+    int plain_h = 0;
+    if (TTF_SizeUTF8(ttf, row.c_str(), &plain_w, &plain_h) != 0 || plain_w <= 0 || plain_h <= 0) return nullptr;
+    // The font is shared: its outline is set for this one rendering only.
+    TTF_SetFontOutline(ttf, grow);
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
+    TTF_SetFontOutline(ttf, 0);
+    if (!glyphs) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    if (!surface) return nullptr;
+    // Each outline pixel takes the ink that stands out from the text colour at that place, so
+    // that a name whose colours run from dark to light is ringed in white and then in black.
+    for (int y = 0; y < surface->h; ++y) {
+        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const float v = std::clamp((static_cast<float>(y - grow) + 0.5f) / static_cast<float>(plain_h), 0.0f, 1.0f);
+        for (int x = 0; x < surface->w; ++x) {
+            const float u = std::clamp((static_cast<float>(x - grow) + 0.5f) / static_cast<float>(plain_w), 0.0f, 1.0f);
+            const Color ink = contrasting_ink(quad_colour(corners, u, v));
+            pixels[x] = (pixels[x] & 0xFF000000u) | (Uint32{ink.r} << 16) | (Uint32{ink.g} << 8) | ink.b;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
+    TextRow entry{texture, surface->w, surface->h, m_frame};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
+    trim_rows(m_outlined, m_outlined_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
+    m_outlined_bytes += row_bytes(entry.width, entry.height);
+    return &(m_outlined[std::move(key)] = entry);
+}
+
+void SdlRenderer::draw_text_outline(double x, double y, const std::string& text, const Corners& colors,
+                                    double alpha) {
+    if (m_skipping || alpha <= 0) return;
+    const auto rows = layout_rows(text, 0, nullptr);
+    const double grow = std::max(1.0, std::round(outline_width * m_screen.scale())) / m_screen.scale();
+    for (const PlacedRow& row : place_rows(x, y, rows, m_measure.line_height(m_font), colors, 1)) {
+        const TextRow* outline = outline_row(m_font, rows[row.index], corner_bytes(row.corners));
+        if (!outline) continue;
+        const double s = m_screen.scale();
+        const SDL_FRect place{static_cast<float>(row.left - grow), static_cast<float>(row.top - grow),
+                              static_cast<float>(outline->width / s), static_cast<float>(outline->height / s)};
+        SDL_SetTextureAlphaMod(outline->texture, byte_alpha(alpha));
+        SDL_RenderCopyF(m_screen.renderer(), outline->texture, nullptr, &place);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/sdl/art_cache.h"
 #include "platform/sdl/art_preparer.h"
 #include "platform/sdl/font_cache.h"
+#include "platform/sdl/text_gradient.h"
 
 struct SDL_Texture;
 
@@ -63,6 +64,8 @@ public:
                    double alpha) override;
     void draw_text_wrapped(double x, double y, const std::string& text, double line_separation,
                            double wrap_width, const Corners& colors, double alpha) override;
+    void draw_text_outline(double x, double y, const std::string& text, const Corners& colors,
+                           double alpha) override;
 
     // While skipping, frames are not drawn (the offscreen mode skips frames nobody will see);
     // the current font still carries over.
@@ -107,6 +110,19 @@ private:
     const TextRow* text_row(const std::string& font, const std::string& row);
     const TextRow* tinted_row(const std::string& font, const std::string& row,
                               const std::array<std::uint8_t, 12>& corners);
+    // A row's contrast outline with the colours baked in, from the row's corner colours.
+    const TextRow* outline_row(const std::string& font, const std::string& row,
+                               const std::array<std::uint8_t, 12>& corners);
+    // Each row's four corner colours as the block's gradient gives them (top-left, top-right,
+    // bottom-right, bottom-left), with its place and size; rows with no glyphs are left out.
+    struct PlacedRow {
+        const TextRow* glyphs;
+        std::size_t index;
+        float left, top, w, h;
+        std::array<Rgba, 4> corners;
+    };
+    std::vector<PlacedRow> place_rows(double x, double y, const std::vector<std::string>& rows,
+                                      double line_separation, const Corners& colors, double alpha);
     void draw_rows(double x, double y, const std::vector<std::string>& rows,
                    double line_separation, const Corners& colors, double alpha);
 
@@ -135,6 +151,8 @@ private:
     // bottom-left, RGB each): a plain copy instead of a gradient quad, which the software
     // renderer draws slowly.
     std::map<std::tuple<std::string, std::string, std::array<std::uint8_t, 12>>, TextRow> m_tinted;
+    std::map<std::tuple<std::string, std::string, std::array<std::uint8_t, 12>>, TextRow> m_outlined;
+    std::size_t m_outlined_bytes = 0;
     double m_texture_scale = 0;  // the screen scale the cached textures were made at
     std::uint64_t m_frame = 0;
     std::uint64_t m_text_rows_rendered = 0;

@@ -226,10 +226,13 @@ TEST(ChapterController, TheEndBeatSavesTheNextChapterShowsTheAdvertAndLeavesOnTh
     ASSERT_FALSE(frame.empty());
     EXPECT_EQ(frame[0].kind, DrawCall::Kind::background);
     for (const DrawCall& call : frame) {
-        EXPECT_NE(call.kind, DrawCall::Kind::fill_round_rect);
         EXPECT_NE(call.kind, DrawCall::Kind::sprite);
+        // Only popups: their pills in the lower part of the screen, their messages.
+        if (call.kind == DrawCall::Kind::fill_round_rect || call.kind == DrawCall::Kind::outline_round_rect) {
+            EXPECT_GT(call.y, 124);
+        }
         if (call.kind == DrawCall::Kind::text) {
-            EXPECT_EQ(call.text, run.store().notification_message);
+            EXPECT_NE(call.text.find('+'), std::string::npos) << call.text;
         }
     }
     run.tap_blank();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "story/speakers.h"
+#include "story/legible_text.h"
 #include "tests/story/story_fixture.h"
 
 namespace summer {
@@ -27,8 +28,13 @@ TEST(Dialogue, TheBoxTheLineAndTheSpeakerStandWhereTheyBelong) {
     run.tap_blank();
     run.tap_blank();  // Chandra
     const auto& frame = run.headless.renderer.frame();
-    const DrawCall* panel = find_call(frame, DrawCall::Kind::fill_round_rect);
-    ASSERT_NE(panel, nullptr);
+    // The blue panel, over the deep shade that keeps the line readable over a bright sky.
+    const DrawCall* underlay = find_call(frame, DrawCall::Kind::fill_round_rect);
+    ASSERT_NE(underlay, nullptr);
+    const DrawCall* panel = underlay + 1;
+    ASSERT_EQ(panel->kind, DrawCall::Kind::fill_round_rect);
+    EXPECT_EQ(std::vector<double>({underlay->x, underlay->y, underlay->x2, underlay->y2}),
+              std::vector<double>({1, 1, 799, 124}));
     EXPECT_EQ(std::vector<double>({panel->x, panel->y, panel->x2, panel->y2}), std::vector<double>({1, 1, 799, 124}));
     EXPECT_EQ(panel->color, colors::blue);
     EXPECT_DOUBLE_EQ(panel->alpha, 0.65);
@@ -52,6 +58,13 @@ TEST(Dialogue, TheBoxTheLineAndTheSpeakerStandWhereTheyBelong) {
     EXPECT_EQ(portrait->frame, 0);
     const DrawCall* name = find_call(frame, DrawCall::Kind::text, "Chandra");
     ASSERT_NE(name, nullptr);
+    // Over its plate in a deep shade of magenta and inside its contrast outline.
+    const DrawCall* ring = find_call(frame, DrawCall::Kind::text_outline, "Chandra");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(std::pair(ring->x, ring->y), std::pair(16.0, 2.0));
+    EXPECT_LT(ring, name);
+    EXPECT_EQ((name - 3)->kind, DrawCall::Kind::fill_round_rect);
+    EXPECT_EQ((name - 3)->color, name_plate_colour(colors::magenta));
     EXPECT_EQ(name->x, 16);
     EXPECT_EQ(name->y, 2);
     EXPECT_FALSE(name->wrapped);
