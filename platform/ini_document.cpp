@@ -16,6 +16,19 @@ std::string_view trim(std::string_view s) {
     return s;
 }
 
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Section and key names are ASCII words; "[SAVE1]" is the save's section as much as "[save1]".
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
 int hex_digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -58,17 +71,29 @@ std::string decode_ini_value(std::string_view stored) {
     return out;
 }
 
-IniDocument IniDocument::parse(std::string_view text) {
+IniDocument IniDocument::parse(std::string_view text, std::string_view leading_section) {
     IniDocument document;
-    std::string section;
+    if (text.starts_with(byte_order_mark)) {
+        document.m_byte_order_mark = true;
+        text.remove_prefix(byte_order_mark.size());
+    }
+    std::string section(leading_section);
+    bool first_ending = true;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
         std::string_view raw = text.substr(start, end - start);
-        start = end + 1;
+        std::size_t ending_size = end < text.size() ? 1 : 0;
+        if (text.substr(end, 2) == "\r\n") ending_size = 2;
+        std::string ending(text.substr(end, ending_size));
+        start = end + ending_size;
+        if (first_ending && !ending.empty()) {
+            document.m_ending = ending;
+            first_ending = false;
+        }
 
-        Line line{std::string(raw), section, {}, false};
+        Line line{std::string(raw), std::move(ending), section, {}, false};
         std::string_view content = trim(raw);
         if (!content.empty() && content.front() == '[') {
             std::size_t close = content.find(']');
@@ -88,16 +113,17 @@ IniDocument IniDocument::parse(std::string_view text) {
 
 std::string IniDocument::serialize() const {
     std::string out;
+    if (m_byte_order_mark) out += byte_order_mark;
     for (const auto& line : m_lines) {
         out += line.raw;
-        out += '\n';
+        out += line.ending.empty() ? m_ending : line.ending;
     }
     return out;
 }
 
 const IniDocument::Line* IniDocument::find(std::string_view section, std::string_view key) const {
     for (const auto& line : m_lines) {
-        if (!line.header && line.section == section && line.key == key) return &line;
+        if (!line.header && same_name(line.section, section) && same_name(line.key, key)) return &line;
     }
     return nullptr;
 }
@@ -128,7 +154,7 @@ void IniDocument::set_raw(std::string_view section, std::string_view key, std::s
     raw += '=';
     raw += encoded;
     for (auto& line : m_lines) {
-        if (!line.header && line.section == section && line.key == key) {
+        if (!line.header && same_name(line.section, section) && same_name(line.key, key)) {
             line.raw = std::move(raw);
             return;
         }
@@ -137,7 +163,7 @@ void IniDocument::set_raw(std::string_view section, std::string_view key, std::s
     std::size_t insert_at = m_lines.size();
     bool section_found = false;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].section == section && (m_lines[i].header || !m_lines[i].key.empty())) {
+        if (same_name(m_lines[i].section, section) && (m_lines[i].header || !m_lines[i].key.empty())) {
             section_found = true;
             insert_at = i + 1;
         }
@@ -149,11 +175,11 @@ void IniDocument::set_raw(std::string_view section, std::string_view key, std::s
         header += '[';
         header += section;
         header += ']';
-        m_lines.push_back({std::move(header), std::string(section), {}, true});
+        m_lines.push_back({std::move(header), m_ending, std::string(section), {}, true});
         insert_at = m_lines.size();
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insert_at),
-                   Line{std::move(raw), std::string(section), std::string(key), false});
+                   Line{std::move(raw), m_ending, std::string(section), std::string(key), false});
 }
 
 void IniDocument::set_text(std::string_view section, std::string_view key, std::string_view value) {

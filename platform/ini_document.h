@@ -11,7 +11,11 @@ namespace summer {
 
 class IniDocument {
 public:
-    static IniDocument parse(std::string_view text);
+    // Any line ending (LF, CRLF, a lone CR) and a UTF-8 byte-order mark, as text editors leave
+    // them, read the same; each is written back as it was. Section and key names match whatever
+    // their case. Keys that stand before any section header count as `leading_section`'s: a file
+    // written by hand may leave the header out.
+    static IniDocument parse(std::string_view text, std::string_view leading_section = {});
     std::string serialize() const;
 
     // The value of a key, with quoting and escapes undone; nothing if the key is missing.
@@ -27,7 +31,8 @@ public:
 
 private:
     struct Line {
-        std::string raw;      // the line as it stands in the file
+        std::string raw;      // the line as it stands in the file, without its ending
+        std::string ending;   // "\n", "\r\n", "\r", or empty for a last line with none
         std::string section;  // the section the line belongs to
         std::string key;      // empty for headers, comments and blank lines
         bool header = false;
@@ -36,6 +41,8 @@ private:
     void set_raw(std::string_view section, std::string_view key, std::string_view encoded);
 
     std::vector<Line> m_lines;
+    bool m_byte_order_mark = false;
+    std::string m_ending = "\n";  // for lines the game adds: the file's own first ending
 };
 
 // Undoes the quoting of a stored value: "a \"b\"" gives a "b"; an unquoted value is taken as it is.

@@ -3,6 +3,7 @@
 #include "platform/toml_guard.h"
 
 #include <cctype>
+#include <string>
 #include <vector>
 
 namespace summer {
@@ -22,6 +23,11 @@ bool key_start(char c) {
            c == ']';
 }
 
+// The parser follows dotted keys and nested values by recursion: tens of thousands of parts
+// overflow the stack of a thread. No file of the game comes near these.
+constexpr int most_key_parts = 64;
+constexpr std::size_t most_nesting = 64;
+
 }  // namespace
 
 // One pass that follows strings and comments as the parser does, so that the byte checks and the
@@ -35,6 +41,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     bool line_start = true;  // nothing but blanks so far on this line
     bool in_header = false;  // inside a table header, whose brackets open no list
     std::vector<char> open;  // '[' of lists and '{' of inline tables, innermost last
+    int dots = 0;            // the dots of the dotted key (or number) being read
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
@@ -47,6 +54,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 where = Where::code;
             }
             if (where == Where::code) {
+                dots = 0;
                 previous = '\n';
                 in_value = false;
                 line_start = true;
@@ -81,6 +89,11 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 }
                 previous = c;
                 if (c == '=') in_value = true;
+                if (c == '.' && ++dots >= most_key_parts) {
+                    return TomlGuardFault{line, "a dotted key of more than " + std::to_string(most_key_parts) +
+                                                    " parts"};
+                }
+                if (c == '=' || c == ',' || c == '{' || c == '[') dots = 0;
                 if (c == '#') {
                     where = Where::comment;
                 } else if (starts("\"\"\"")) {
@@ -97,6 +110,10 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     // The header's own brackets and dots: no list opens here.
                 } else if (c == '[' || c == '{') {
                     open.push_back(c);
+                    if (open.size() > most_nesting) {
+                        return TomlGuardFault{line, "lists and inline tables nested more than " +
+                                                        std::to_string(most_nesting) + " deep"};
+                    }
                 } else if (c == ']') {
                     if (!open.empty()) open.pop_back();
                 } else if (c == '}') {

@@ -37,7 +37,7 @@ std::filesystem::path save_path(const Engine& engine) { return engine.save_dir()
 }  // namespace
 
 std::string save_store_text(const Store& store, std::string_view previous) {
-    IniDocument document = IniDocument::parse(previous);
+    IniDocument document = IniDocument::parse(previous, save_section);
     for (const SaveKey& key : save_keys()) {
         if (key.text) {
             document.set_text(save_section, key.name, *store.text_field(key.name));
@@ -76,7 +76,7 @@ bool load_store(Store& store, const std::filesystem::path& file, std::string* er
 }
 
 void load_store_text(Store& store, std::string_view contents) {
-    IniDocument document = IniDocument::parse(contents);
+    IniDocument document = IniDocument::parse(contents, save_section);
     for (const SaveKey& key : save_keys()) {
         if (key.text) {
             if (auto value = document.text(save_section, key.name)) *store.text_field(key.name) = *value;

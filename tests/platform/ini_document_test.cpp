@@ -79,5 +79,52 @@ TEST(IniDocument, numbers_round_trip_exactly_in_their_shortest_form) {
     EXPECT_EQ(doc.serialize(), "[s]\nv=3.5\n");
 }
 
+// Files as text editors and hand edits leave them: each reads as the save it holds, and the game's
+// rewrite keeps the file's own form (its mark, its line endings) and adds no second section.
+struct EditedFile {
+    const char* kind;
+    std::string text;
+    std::string rewritten;  // after the game sets current_chapter to 10 and adds followers
+};
+
+void PrintTo(const EditedFile& c, std::ostream* os) { *os << c.kind; }
+
+class EditedIniFile : public ::testing::TestWithParam<EditedFile> {};
+
+TEST_P(EditedIniFile, reads_its_keys_and_is_rewritten_in_place) {
+    const EditedFile& c = GetParam();
+    auto doc = IniDocument::parse(c.text, "save1");
+    EXPECT_EQ(doc.number("save1", "current_chapter"), 9);
+    EXPECT_EQ(doc.text("save1", "player_name"), "Kai");
+    doc.set_number("save1", "current_chapter", 10);
+    doc.set_number("save1", "followers", 400);
+    EXPECT_EQ(doc.serialize(), c.rewritten);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, EditedIniFile,
+    ::testing::Values(
+        EditedFile{"byte_order_mark", "\xEF\xBB\xBF[save1]\nplayer_name=Kai\ncurrent_chapter=9\n",
+                   "\xEF\xBB\xBF[save1]\nplayer_name=Kai\ncurrent_chapter=10\nfollowers=400\n"},
+        EditedFile{"crlf_endings", "[save1]\r\nplayer_name=Kai\r\ncurrent_chapter=9\r\n",
+                   "[save1]\r\nplayer_name=Kai\r\ncurrent_chapter=10\r\nfollowers=400\r\n"},
+        EditedFile{"lone_cr_endings", "[save1]\rplayer_name=Kai\rcurrent_chapter=9\r[other]\rx=1",
+                   "[save1]\rplayer_name=Kai\rcurrent_chapter=10\rfollowers=400\r[other]\rx=1\r"},
+        EditedFile{"upper_case_names", "[SAVE1]\nPlayer_Name=Kai\nCURRENT_CHAPTER=9\n",
+                   "[SAVE1]\nPlayer_Name=Kai\ncurrent_chapter=10\nfollowers=400\n"},
+        EditedFile{"keys_before_any_header", "player_name=Kai\ncurrent_chapter=9\n[other]\nx=1\n",
+                   "player_name=Kai\ncurrent_chapter=10\nfollowers=400\n[other]\nx=1\n"},
+        EditedFile{"a_key_before_the_header", "current_chapter=9\n[save1]\nplayer_name=Kai\n",
+                   "current_chapter=10\n[save1]\nplayer_name=Kai\nfollowers=400\n"},
+        EditedFile{"all_of_them_at_once", "\xEF\xBB\xBF; mine\r\ncurrent_chapter=9\r\n[Save1]\r\nplayer_name=Kai",
+                   "\xEF\xBB\xBF; mine\r\ncurrent_chapter=10\r\n[Save1]\r\nplayer_name=Kai\r\nfollowers=400\r\n"}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+TEST(IniDocument, keys_before_any_header_belong_to_no_section_unless_asked) {
+    auto doc = IniDocument::parse("current_chapter=9\n");
+    EXPECT_FALSE(doc.number("save1", "current_chapter").has_value());
+    EXPECT_EQ(doc.number("", "current_chapter"), 9);
+}
+
 }  // namespace
 }  // namespace summer

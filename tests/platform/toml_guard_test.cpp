@@ -20,6 +20,12 @@ TEST(TomlGuard, accepts_non_ascii_text_inside_strings_and_comments) {
     EXPECT_TRUE(toml::parse(text));
 }
 
+std::string repeat(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
 struct GuardCase {
     std::string text;
     int line;
@@ -49,7 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"b = \"x\"\"\xC3\xA9\"\n", 1},
                       // A quote inside a bare word opens no string, so the '}' after it is seen.
                       GuardCase{"a = [1O' }]\n", 1},
-                      GuardCase{"a = 1\n[[\xC3\xA9]]\n", 2}));
+                      GuardCase{"a = 1\n[[\xC3\xA9]]\n", 2},
+                      // Dotted keys and nesting deep enough to overflow the parser's stack.
+                      GuardCase{"a = 1\nb" + repeat(".b", 20000) + " = 1\n", 2},
+                      GuardCase{"[t" + repeat(".t", 20000) + "]\n", 1},
+                      GuardCase{"a = 1\n\nx = { y" + repeat(".y", 20000) + " = 1 }\n", 3},
+                      GuardCase{"x = " + repeat("[", 20000) + repeat("]", 20000) + "\n", 1},
+                      GuardCase{"x = " + repeat("{ a = ", 20000) + "1" + repeat(" }", 20000) + "\n", 1}));
+
+TEST(TomlGuard, passes_dotted_keys_and_nesting_up_to_its_limits) {
+    for (const std::string& text : {"a" + repeat(".a", 62) + " = 1.5\n", "x = " + repeat("[", 64) + repeat("]", 64) + "\n",
+                                    std::string("[a.b]\nc.d = 1979-05-27T07:32:00.999\ne = [1.5, 2.5, { f.g = 3.5 }]\n")}) {
+        EXPECT_FALSE(check_toml_text(text).has_value()) << text.substr(0, 40);
+        EXPECT_TRUE(toml::parse(text)) << text.substr(0, 40);
+    }
+}
 
 }  // namespace
 }  // namespace summer

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +107,15 @@ std::vector<BadSave> bad_saves() {
         {"nul_and_invalid_utf8_in_name", save_with("player_name=\"" + strange_name + "\"\n"),
          [](HeadlessGame& g) { EXPECT_EQ(g.store().player_name, strange_name); },
          "myroom_chapter_01"},
+        // As a text editor or a hand edit leaves a save: each still reads as chapter 9.
+        {"byte_order_mark", "\xEF\xBB\xBF[save1]\ncurrent_chapter=9\nplayer_name=\"Kai\"\n",
+         [](HeadlessGame& g) { EXPECT_EQ(g.store().player_name, "Kai"); }, "myroom_chapter_09"},
+        {"lone_cr_line_endings", "[save1]\rcurrent_chapter=9\rplayer_name=\"Kai\"\r",
+         [](HeadlessGame& g) { EXPECT_EQ(g.store().player_name, "Kai"); }, "myroom_chapter_09"},
+        {"upper_case_section", "[SAVE1]\ncurrent_chapter=9\n",
+         [](HeadlessGame& g) { EXPECT_EQ(g.store().current_chapter, 9); }, "myroom_chapter_09"},
+        {"key_before_the_header", "current_chapter=9\n[save1]\nplayer_name=\"Kai\"\n",
+         [](HeadlessGame& g) { EXPECT_EQ(g.store().player_name, "Kai"); }, "myroom_chapter_09"},
         {"binary_noise", std::string("\xFF\xFE[save1\x00]\ncurrent_chapter\x00=3\n\x80", 30),
          [](HeadlessGame& g) { EXPECT_EQ(g.store().current_chapter, 1); }, "myroom_chapter_01"},
     };
@@ -133,10 +144,14 @@ TEST_P(BadSaveFile, loads_with_its_fallback_and_the_game_plays_on) {
         // The end of the chapter wrote a whole save that reads back.
         auto text = read_whole_file(game.save_file());
         ASSERT_TRUE(text.has_value());
-        IniDocument saved = IniDocument::parse(*text);
+        IniDocument saved = IniDocument::parse(*text, save_section);
         EXPECT_TRUE(saved.number(save_section, "adam_love").has_value());
         EXPECT_TRUE(saved.number(save_section, "current_chapter").has_value());
         EXPECT_EQ(saved.text(save_section, "player_name"), game.store().player_name);
+        // Rewritten in place: no second section buries the first.
+        std::string lower = *text;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(lower.find("[save1]"), lower.rfind("[save1]")) << *text;
     }
 }
 
@@ -165,6 +180,14 @@ struct UnwritableSave {
 void PrintTo(const UnwritableSave& c, std::ostream* os) { *os << c.kind; }
 
 const std::string old_save = "[save1]\nplayer_name=\"Kai\"\ncurrent_chapter=5\nsophia_love=2\n";
+const std::string chapter_nine_save = "[save1]\ncurrent_chapter=9\n[mod]\nflag=1\n";
+
+// A save the game cannot read, in a folder the player can write: the save must stay as it is.
+std::optional<std::string> unreadable_save(HeadlessGame& g, const std::function<void(const std::filesystem::path&)>& spoil) {
+    std::filesystem::permissions(g.folder.path(), std::filesystem::perms::all);
+    spoil(g.save_file());
+    return read_whole_file(g.save_file(), std::size_t{1} << 31);
+}
 
 std::vector<UnwritableSave> unwritable_saves() {
     return {
@@ -184,6 +207,27 @@ std::vector<UnwritableSave> unwritable_saves() {
              return old_save;
          },
          "myroom_chapter_05"},
+        {"save_without_read_permission",
+         [](HeadlessGame& g) {
+             return unreadable_save(g, [](const auto& file) {
+                 std::ofstream(file) << chapter_nine_save;
+                 std::filesystem::permissions(file, std::filesystem::perms::none);
+             });
+         },
+         "myroom_chapter_01"},
+        {"save_larger_than_the_game_reads",
+         [](HeadlessGame& g) {
+             return unreadable_save(g, [](const auto& file) {
+                 std::ofstream(file) << chapter_nine_save;
+                 std::filesystem::resize_file(file, save_file_cap + 1);
+             });
+         },
+         "myroom_chapter_01"},
+        {"save_is_a_fifo",
+         [](HeadlessGame& g) {
+             return unreadable_save(g, [](const auto& file) { ::mkfifo(file.c_str(), 0666); });
+         },
+         "myroom_chapter_01"},
     };
 }
 
@@ -222,7 +266,9 @@ int save_notices(HeadlessGame& game) {
         check(!game.engine.ended(), "the game ended");
     }
     check(game.store().current_chapter == chapter + 2, "the chapters did not go on");
-    check(read_whole_file(game.save_file()) == before, "the old save changed");
+    // The child may not be allowed to read the save at all; the parent checks it then.
+    const auto now = read_whole_file(game.save_file());
+    check(!now || now == before, "the old save changed");
     if (!failures.empty()) std::fprintf(stderr, "%s", failures.c_str());
     std::_Exit(failures.empty() ? 0 : 1);
 }

@@ -112,7 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedSave,
     ::testing::Values(
         DamagedCase{"empty", ""},
-        DamagedCase{"no section", "current_chapter=9\nfollowers=1\n"},
         DamagedCase{"other section", "[save2]\ncurrent_chapter=9\n"},
         DamagedCase{"text in number keys", "[save1]\ncurrent_chapter=nine\nfollowers=lots\n"},
         DamagedCase{"binary", std::string("\0\xFF\x01[save1\n\x80\x81=\x82", 12)},
