@@ -9,7 +9,8 @@ namespace summer {
 std::string usage_text() {
     return "usage: summerstory [options]\n"
            "\n"
-           "  --assets DIR     the assets folder (default: assets next to the program)\n"
+           "  --assets DIR     the assets folder (default: beside the program, or the installed\n"
+           "                   share/summerstory of its prefix)\n"
            "  --save-dir DIR   where savegame.ini is kept (default: the per-user folder)\n"
            "  --seed N         seed of the random source, for reproducible sessions\n"
            "  --replay FILE    drive the game from a script of inputs instead of the player\n"

@@ -35,14 +35,19 @@ namespace {
 
 constexpr const char* program = "summerstory: ";
 
-// Next to the program when installed; one folder up in a build tree (build/app/summerstory).
+#ifndef SUMMER_INSTALLED_ASSETS
+#define SUMMER_INSTALLED_ASSETS "../share/summerstory"
+#endif
+
+// Next to the program (a game unpacked into one folder); one folder up in a build tree
+// (build/app/summerstory); else where the install puts them, relative to the program's folder
+// (bin/../share/summerstory), so that an install under any prefix finds its own assets.
 std::filesystem::path default_assets() {
     auto folder = program_folder();
     if (!folder) return "assets";
     std::error_code io;
-    if (!std::filesystem::is_directory(*folder / "assets", io) &&
-        std::filesystem::is_directory(*folder / ".." / "assets", io)) {
-        return (*folder / ".." / "assets").lexically_normal();
+    for (const auto& candidate : {*folder / "assets", *folder / ".." / "assets", *folder / SUMMER_INSTALLED_ASSETS}) {
+        if (std::filesystem::is_directory(candidate, io)) return candidate.lexically_normal();
     }
     return *folder / "assets";
 }

@@ -10,6 +10,7 @@ packages=(
   fonts-quicksand fonts-comfortaa fonts-open-sans
   xvfb xdotool xauth libx11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
+  dpkg-dev lintian desktop-file-utils appstream
 )
 
 missing=()

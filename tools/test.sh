@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test, first in the normal build (followed by clang-tidy, which must
 # find nothing) and then under AddressSanitizer and UndefinedBehaviorSanitizer, and then runs each
-# fuzz target for a short while. Installs what it needs first.
+# fuzz target for a short while; between them it builds the Debian package and plays the installed
+# game (tools/package.sh). Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -18,5 +19,7 @@ for preset in default asan; do
     tools/tidy.sh
   fi
 done
+echo "== package"
+tools/package.sh
 echo "== fuzzing"
 tools/fuzz.sh
