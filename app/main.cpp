@@ -3,20 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
-#include "app/session.h"
-#include "menus/title_scene.h"
+#include "app/game_hooks.h"
 #include "platform/sdl/sdl_system.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    summer::GameHooks hooks;
-    hooks.load_data = summer::load_game_data;
-    hooks.assemble = summer::assemble_game;
-    hooks.lint = summer::lint_content_folder;
-    hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
-    hooks.first_backgrounds = {summer::Background::named(summer::title_background)};
-    hooks.first_sprites = {summer::title_sprite};
+    summer::GameHooks hooks = summer::game_hooks();
 #ifdef __ANDROID__
     // On a phone the app's process outlives the game's main and may run it again.
     return summer::run_session(arguments, hooks, std::cout, std::cerr);

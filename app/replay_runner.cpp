@@ -1,12 +1,29 @@
 // Running replay commands.
 #include "app/replay_runner.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/state_dump.h"
 #include "platform/engine.h"
 #include "platform/sdl/name_dialog.h"
 #include "platform/sdl/screen.h"
 
 namespace summer {
+
+namespace {
+
+// A play command reads at a steady pace: one tap every 12 ticks, so that a response (10 ticks
+// after its pick) has always shown before the next tap. Taps go to a point of the story screen
+// that no button covers; a chapter that has not ended after this many taps never will.
+constexpr int play_interval = 12;
+constexpr double play_tap_x = 400;
+constexpr double play_tap_y = 590;
+constexpr int play_most_taps = 5000;
+constexpr const char* confirm_button = "button_confirm_look";
+constexpr const char* choice_buttons[3] = {"button_choice_a", "button_choice_b", "button_choice_c"};
+
+}  // namespace
 
 ReplayRunner::ReplayRunner(std::vector<ReplayCommand> commands, std::string source, Engine& engine,
                            Screen& screen, std::filesystem::path shots_dir, std::ostream& out)
@@ -29,11 +46,55 @@ bool ReplayRunner::shot(const ReplayCommand& command) {
     return true;
 }
 
+bool ReplayRunner::tap_entity(const std::string& kind, std::vector<InputEvent>& inputs) {
+    Entity* entity = m_engine.topmost(kind);
+    if (!entity) return false;
+    auto box = m_engine.bounds(*entity);
+    if (!box) return false;
+    inputs.push_back(InputEvent::tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2));
+    return true;
+}
+
+// Confirms the look where the chooser stands, picks the next option where choice buttons stand,
+// and taps the story on everywhere else, until the chapter's leave beat opens another scene.
+std::optional<ReplayRunner::Status> ReplayRunner::play_step(std::vector<InputEvent>& inputs) {
+    Playing& play = *m_play;
+    if (m_engine.ended() || m_engine.scene() != play.scene) {
+        m_play.reset();
+        return std::nullopt;
+    }
+    if (++play.taps > play_most_taps) {
+        fail(play.command, "play: the chapter in scene " + play.scene + " did not end after " +
+                               std::to_string(play_most_taps) + " taps");
+        return Status::failed;
+    }
+    m_wait = play_interval - 1;
+    if (tap_entity(confirm_button, inputs)) return Status::tick;
+    const bool choosing = std::any_of(std::begin(choice_buttons), std::end(choice_buttons),
+                                      [&](const char* kind) { return m_engine.topmost(kind) != nullptr; });
+    if (choosing) {
+        const std::string& picks = play.command.text;
+        const char letter = picks[std::min(play.picked, picks.size() - 1)];
+        ++play.picked;
+        if (!tap_entity(choice_buttons[letter - 'a'], inputs)) {
+            fail(play.command, "play: choice " + std::to_string(play.picked) + " in scene " + play.scene +
+                                   " has no option " + std::string(1, letter));
+            return Status::failed;
+        }
+        return Status::tick;
+    }
+    inputs.push_back(InputEvent::tap(play_tap_x, play_tap_y));
+    return Status::tick;
+}
+
 ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
     if (failed()) return Status::failed;
     if (m_wait > 0) {
         --m_wait;
         return Status::tick;
+    }
+    if (m_play) {
+        if (auto status = play_step(inputs)) return *status;
     }
     while (m_next < m_commands.size()) {
         const ReplayCommand& command = m_commands[m_next++];
@@ -48,14 +109,16 @@ ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
                     fail(command, "no entity '" + command.text + "' in scene " + m_engine.scene());
                     return Status::failed;
                 }
-                auto box = m_engine.bounds(*entity);
-                if (!box) {
+                if (!tap_entity(command.text, inputs)) {
                     fail(command, "entity '" + command.text + "' has no sprite to tap");
                     return Status::failed;
                 }
-                inputs.push_back(InputEvent::tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2));
                 return Status::tick;
             }
+            case Kind::play:
+                m_play = Playing{command, m_engine.scene()};
+                if (auto status = play_step(inputs)) return *status;
+                break;
             case Kind::key:
                 inputs.push_back(InputEvent::press(command.key));
                 return Status::tick;
@@ -81,7 +144,7 @@ ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
 }
 
 bool ReplayRunner::frame_wanted() const {
-    if (m_wait > 0) return false;
+    if (m_wait > 0 || m_play) return false;
     for (std::size_t i = m_next; i < m_commands.size(); ++i) {
         switch (m_commands[i].kind) {
             case ReplayCommand::Kind::shot:
@@ -97,6 +160,7 @@ bool ReplayRunner::frame_wanted() const {
                 return false;
             case ReplayCommand::Kind::type:
             case ReplayCommand::Kind::dump:
+            case ReplayCommand::Kind::play:
                 break;
         }
     }
@@ -122,6 +186,11 @@ SdlPrompt::Step ReplayRunner::prompt_step(NameDialog& dialog) {
         --m_prompt_wait;
         return Step::handled;
     }
+    // A play command reads on: the name stays as the prompt offers it.
+    if (m_play) {
+        dialog.accept();
+        return Step::handled;
+    }
     if (m_next >= m_commands.size()) return Step::none;
     const ReplayCommand& command = m_commands[m_next++];
     using Kind = ReplayCommand::Kind;
@@ -145,6 +214,9 @@ SdlPrompt::Step ReplayRunner::prompt_step(NameDialog& dialog) {
             return Step::handled;
         case Kind::tap_name:
             fail(command, "tap " + command.text + " while the name prompt is open (answer it with type)");
+            return Step::quit;
+        case Kind::play:
+            fail(command, "play while the name prompt is open (answer it with type)");
             return Step::quit;
         case Kind::quit:
             m_next = m_commands.size();

@@ -1,5 +1,6 @@
 // Plays a replay script into the game: each tap or key is one tick with that input, wait N is N
-// ticks without input, shot and dump act between ticks, type answers the next name prompt. While
+// ticks without input, shot and dump act between ticks, type answers the next name prompt, play
+// reads the chapter on screen through to the next scene. While
 // the prompt is open its own loop asks the runner for steps, so shot, wait, type, key, tap and dump
 // act on the open dialog.
 #pragma once
@@ -45,6 +46,17 @@ public:
     int shots_taken() const { return m_shots; }
 
 private:
+    // A play command under way: the chapter it reads, the picks and how many are made.
+    struct Playing {
+        ReplayCommand command;
+        std::string scene;
+        std::size_t picked = 0;
+        int taps = 0;
+    };
+    // The next input of a play command; nothing once the scene has changed (the command is done).
+    std::optional<Status> play_step(std::vector<InputEvent>& inputs);
+    // A tap at the middle of the topmost entity of a kind; false if there is none with a sprite.
+    bool tap_entity(const std::string& kind, std::vector<InputEvent>& inputs);
     bool shot(const ReplayCommand& command);
     void fail(const ReplayCommand& command, const std::string& message);
     static void answer(NameDialog& dialog, const std::string& text);
@@ -59,6 +71,7 @@ private:
     int m_wait = 0;         // ticks still to wait
     int m_prompt_wait = 0;  // prompt frames still to wait
     std::optional<std::string> m_answer;  // a type before the prompt opened
+    std::optional<Playing> m_play;
     std::string m_error;
     int m_shots = 0;
 };

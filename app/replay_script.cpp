@@ -100,6 +100,14 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
             }
             command.kind = ReplayCommand::Kind::shot;
             command.text = std::string(rest);
+        } else if (word == "play") {
+            if (rest.find_first_not_of("abc") != std::string_view::npos) {
+                fail("play takes the options to pick as letters a, b and c (play ab), not '" +
+                     std::string(rest) + "'");
+                return script;
+            }
+            command.kind = ReplayCommand::Kind::play;
+            command.text = rest.empty() ? "a" : std::string(rest);
         } else if (word == "dump" || word == "quit") {
             if (!rest.empty()) {
                 fail(std::string(word) + " takes nothing after it");
@@ -108,7 +116,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
             command.kind = word == "dump" ? ReplayCommand::Kind::dump : ReplayCommand::Kind::quit;
         } else {
             fail("unknown command '" + std::string(word) +
-                 "' (expected tap, key, type, wait, shot, dump or quit)");
+                 "' (expected tap, key, type, wait, shot, dump, play or quit)");
             return script;
         }
         script.commands.push_back(std::move(command));

@@ -12,12 +12,14 @@
 namespace summer {
 
 struct ReplayCommand {
-    enum class Kind { tap_point, tap_name, key, type, wait, shot, dump, quit };
+    enum class Kind { tap_point, tap_name, key, type, wait, shot, dump, play, quit };
     Kind kind = Kind::wait;
     int line = 0;
     double x = 0;  // tap_point
     double y = 0;
-    std::string text;  // tap_name: the entity kind; type: the answer; shot: the picture's name
+    // tap_name: the entity kind; type: the answer; shot: the picture's name; play: the options to
+    // pick, one letter a choice (the last stands for every later one)
+    std::string text;
     Key key = Key::z;
     int ticks = 0;  // wait
 };

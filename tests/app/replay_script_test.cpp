@@ -36,6 +36,15 @@ TEST(ReplayScript, EveryCommandIsRead) {
     EXPECT_EQ(script.commands[7].kind, Kind::quit);
 }
 
+TEST(ReplayScript, PlayTakesThePicksInOrderAndPicksAWithoutThem) {
+    const auto script = parse_replay("play bca\nplay\n", "r.txt");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, ReplayCommand::Kind::play);
+    EXPECT_EQ(script.commands[0].text, "bca");
+    EXPECT_EQ(script.commands[1].text, "a");
+}
+
 TEST(ReplayScript, AnEmptyTypeAnswersWithAnEmptyName) {
     const auto script = parse_replay("type\n", "r.txt");
     ASSERT_EQ(script.commands.size(), 1u);
@@ -56,6 +65,7 @@ TEST(ReplayScript, ABadLineStopsWithItsNumber) {
         {"wait 2.5\n", "r.txt:1: wait needs a whole number"},
         {"\n\nshot ../escape\n", "r.txt:3: shot needs a picture name"},
         {"dump now\n", "r.txt:1: dump takes nothing"},
+        {"play a2\n", "r.txt:1: play takes the options to pick as letters a, b and c"},
     };
     for (const auto& c : cases) {
         const auto script = parse_replay(c.text, "r.txt");

@@ -38,6 +38,7 @@ std::string command_text(const ReplayCommand& c) {
         case Kind::wait: return "wait " + std::to_string(c.ticks);
         case Kind::shot: return "shot " + c.text;
         case Kind::dump: return "dump";
+        case Kind::play: return "play " + c.text;
         case Kind::quit: return "quit";
     }
     return {};
