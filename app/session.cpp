@@ -8,9 +8,10 @@
 #include "app/replay_runner.h"
 #include "app/replay_script.h"
 #include "platform/atomic_file.h"
+#include "app/window_loop.h"
+#include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/sdl/asset_check.h"
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/house_advert.h"
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/rw_file_source.h"
@@ -50,17 +51,6 @@ std::filesystem::path default_assets() {
         if (std::filesystem::is_directory(candidate, io)) return candidate.lexically_normal();
     }
     return *folder / "assets";
-}
-
-// Taps are traced where they enter the game, with the tick they are delivered on.
-void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs) {
-    if (!trace.enabled()) return;
-    trace.set_tick(engine.tick_count() + 1);
-    for (const InputEvent& input : inputs) {
-        if (input.kind == InputEvent::Kind::tap) {
-            trace.emit("tap", {TraceField::number("x", input.x), TraceField::number("y", input.y)});
-        }
-    }
 }
 
 bool report(std::ostream& err, const std::vector<std::string>& faults) {
@@ -222,6 +212,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     SdlRenderer renderer(*screen, catalog, files, measure);
     renderer.set_art_cache(art_cache);
     renderer.adopt_first_pictures(std::move(first_art));
+    // A window never waits for art: a frame shows a stand-in while the worker makes it. Offscreen
+    // pictures do not depend on the machine's speed.
+    renderer.set_waits_for_art(options.offscreen);
+    // The engine draws every tick; the renderer sees only the frames that differ.
+    ChangedFrameRenderer frames(renderer);
     SdlAudio audio(catalog, files, trace);
     if (audio.silent()) err << program << "no sound (" << audio.silence_reason() << "); playing on silently\n";
     auto* window_screen = options.offscreen ? nullptr : static_cast<WindowScreen*>(screen.get());
@@ -242,7 +237,8 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     SdlPrompt prompt(*screen, renderer, measure, trace);
     SdlLinks links(trace, !options.offscreen);
     HouseAdvert ads(catalog, trace, settings.settings.adverts_enabled);
-    Platform platform{&renderer, &measure, &audio,             &prompt,  &links,
+    ads.prepare_art_with(&frames);
+    Platform platform{&frames,   &measure, &audio,             &prompt,  &links,
                       &ads,      &random,  &catalog,           &trace,   &settings.settings,
                       save_dir,  &preferences, options.developer};
     Engine engine(platform);
@@ -269,40 +265,9 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         auto* window = static_cast<WindowScreen*>(screen.get());
         EventPump pump(*window, renderer, audio);
         pump.set_preferences(&preferences);
-        FrameClock clock;
-        // Started a tick and a half in arrears, so that the first frame is drawn and shown at
-        // once instead of a whole tick after the window opened.
-        clock.reset(seconds_now() - 1.5 * FrameClock::tick_seconds);
-        bool replay_over = false;
-        // Inputs polled between ticks wait for the next tick.
-        while (!engine.ended() && !pump.quit() && !prompt.quit_requested()) {
-            pump.poll(inputs);
-            if (pump.in_background()) {
-                pump.wait_in_background();
-                clock.reset(seconds_now());
-                continue;
-            }
-            const int due = clock.ticks_due(seconds_now());
-            for (int i = 0; i < due && !engine.ended() && !prompt.quit_requested(); ++i) {
-                if (runner && runner->next(inputs) != ReplayRunner::Status::tick) {
-                    replay_over = true;
-                    break;
-                }
-                trace_inputs(trace, engine, inputs);
-                engine.tick(inputs);
-                inputs.clear();
-            }
-            // A finished replay ends the session, as in the offscreen mode.
-            if (replay_over) break;
-            if (due == 0) {
-                sleep_milliseconds(1);  // nothing new to show before the next tick is due
-                continue;
-            }
-            window->present();
-            // A replay that only has its quit left ends on the frame just shown, as the player's
-            // quit would, instead of waiting a tick to read it.
-            if (runner && runner->only_quit_left()) break;
-        }
+        WindowLoop loop({engine, *window, pump, frames, prompt, trace, runner ? &*runner : nullptr});
+        if (hooks.step_observer) loop.set_observer(hooks.step_observer);
+        while (loop.step()) loop.wait();
     }
     if (hooks.process_ends_with_session) audio.leave_open_for_exit();
     if (runner && runner->failed()) {

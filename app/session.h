@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/window_loop.h"
 #include "platform/renderer.h"
 
 namespace summer {
@@ -40,6 +41,8 @@ struct GameHooks {
     // The process ends when the session does, through end_process (the game's own program, not a
     // test running many sessions): the audio device is silenced and left for the system to close.
     bool process_ends_with_session = false;
+    // Told what each step of the window's loop did (benchmarks of the main thread's work).
+    std::function<void(const StepReport&)> step_observer;
 };
 
 // Exit codes.

@@ -45,6 +45,12 @@ public:
     // a picture may make them now, away from the tick that draws them, and let go of any it
     // made ahead that are no longer among them. Drawing never depends on it.
     virtual void prepare_backgrounds(const std::vector<Background>&) {}
+    // A sprite frame that will be drawn soon, made ahead in the same way (the advert that covers
+    // the screen at a chapter's end); it stays asked for until it is drawn.
+    virtual void prepare_sprite(const std::string&, int) {}
+    // True if the last frame drawn would come out differently if drawn again now: it held a
+    // stand-in for art still being made, or its picture was drawn over or lost since.
+    virtual bool last_frame_outdated() const { return false; }
     virtual void draw_sprite(const std::string& sprite, int frame, double x, double y,
                              double scale_x, double scale_y, double alpha) = 0;
     virtual void fill_round_rect(double x1, double y1, double x2, double y2, Color color,

@@ -11,9 +11,6 @@ namespace summer {
 
 namespace {
 
-// Pictures made ahead and not yet drawn: the two backgrounds the story asks for next, and room
-// for those of a branch the player did not take.
-constexpr std::size_t most_ready = 4;
 
 // True if every pixel of a 32-bit surface is fully opaque.
 bool fully_opaque(SDL_Surface* surface) {
@@ -64,6 +61,18 @@ MadeArt make_art(const FileSource& files, const ArtCache& cache, const std::stri
         made.surface = converted;
     }
     if (svg) cache.keep(*bytes, width, height, made.surface);
+    return made;
+}
+
+std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache, const std::string& file,
+                                  int width, int height) {
+    if (!cache.enabled() || !is_svg_file(file)) return std::nullopt;
+    auto bytes = files.read(file);
+    if (!bytes) return std::nullopt;
+    MadeArt made;
+    made.surface = cache.find(*bytes, width, height);
+    if (!made.surface) return std::nullopt;
+    made.opaque = made.surface->format->format == SDL_PIXELFORMAT_RGB888;
     return made;
 }
 
@@ -120,6 +129,17 @@ std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int
         return make_art(m_files, cache, file, width, height);
     }
     m_changed.wait(lock, [&] { return m_making != key; });
+    auto ready = m_ready.find(key);
+    if (ready == m_ready.end()) return std::nullopt;
+    MadeArt made = std::move(ready->second);
+    m_ready.erase(ready);
+    std::erase(m_ready_order, key);
+    return made;
+}
+
+std::optional<MadeArt> ArtPreparer::take_ready(const std::string& file, int width, int height) {
+    const Key key{file, width, height};
+    std::lock_guard lock(m_mutex);
     auto ready = m_ready.find(key);
     if (ready == m_ready.end()) return std::nullopt;
     MadeArt made = std::move(ready->second);

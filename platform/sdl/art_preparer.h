@@ -34,6 +34,10 @@ struct MadeArt {
 // rasterised in the cache. Safe on any thread.
 MadeArt make_art(const FileSource& files, const ArtCache& cache, const std::string& file, int width,
                  int height);
+// The picture only if the art cache has it (reading it back costs a few milliseconds, where
+// rasterising costs tens): nothing for one that would have to be rasterised.
+std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache, const std::string& file,
+                                  int width, int height);
 
 class ArtPreparer {
 public:
@@ -41,6 +45,10 @@ public:
     ~ArtPreparer();  // stops the worker and frees what was never taken
     ArtPreparer(const ArtPreparer&) = delete;
     ArtPreparer& operator=(const ArtPreparer&) = delete;
+
+    // Pictures made ahead and not yet drawn, at most: the two backgrounds the story asks for
+    // next, a sprite or two asked for ahead (the advert), and room for a branch not taken.
+    static constexpr std::size_t most_ready = 6;
 
     void set_cache(ArtCache cache);
     using Key = std::tuple<std::string, int, int>;  // file, pixel width, pixel height
@@ -52,6 +60,8 @@ public:
     // turn is made here at once. Nothing if it was never requested or was let go unused. The
     // caller frees the surface.
     std::optional<MadeArt> take(const std::string& file, int width, int height);
+    // The same without waiting: nothing unless the picture is made already.
+    std::optional<MadeArt> take_ready(const std::string& file, int width, int height);
     // Pictures made and not yet taken, and their size in bytes with the one under way.
     std::size_t ready_count() const;
     std::size_t ready_bytes() const;

@@ -17,4 +17,10 @@ int FrameClock::ticks_due(double now) {
     return due;
 }
 
+double FrameClock::seconds_to_next_tick(double now) const {
+    if (!m_started) return 0;
+    const double owed = m_owed + (now > m_last ? now - m_last : 0);
+    return owed >= tick_seconds ? 0 : tick_seconds - owed;
+}
+
 }  // namespace summer

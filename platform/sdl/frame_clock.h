@@ -12,6 +12,8 @@ public:
 
     void reset(double now) { m_last = now; m_owed = 0; m_started = true; }
     int ticks_due(double now);
+    // How long from now until the next tick is due (0 if one is due already).
+    double seconds_to_next_tick(double now) const;
 
 private:
     double m_last = 0;

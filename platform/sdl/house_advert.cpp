@@ -15,6 +15,8 @@ void HouseAdvert::preload_interstitial() {
     if (!m_enabled) return;
     m_loaded = true;
     m_trace.emit("advert", {TraceField::word("action", "preload")});
+    const int frames = m_assets.frame_count(sprite_name);
+    if (m_renderer && frames > 0) m_renderer->prepare_sprite(sprite_name, m_shows % frames);
 }
 
 void HouseAdvert::show_interstitial() {

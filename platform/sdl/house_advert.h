@@ -19,6 +19,10 @@ public:
     HouseAdvert(const AssetCatalog& assets, Trace& trace, bool enabled)
         : m_assets(assets), m_trace(trace), m_enabled(enabled) {}
 
+    // The renderer that makes the advert's picture ahead at a preload, so that the show does not
+    // wait for it to be rasterised.
+    void prepare_art_with(Renderer* renderer) { m_renderer = renderer; }
+
     void initialise(const std::string& ad_unit_id) override;
     void preload_interstitial() override;
     void show_interstitial() override;
@@ -34,6 +38,7 @@ public:
 private:
     const AssetCatalog& m_assets;
     Trace& m_trace;
+    Renderer* m_renderer = nullptr;
     bool m_enabled;
     bool m_loaded = false;
     bool m_showing = false;

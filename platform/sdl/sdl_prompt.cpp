@@ -31,6 +31,7 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     if (live) SDL_StopTextInput();
     if (backdrop) SDL_DestroyTexture(backdrop);
     m_renderer.set_skipping(was_skipping);
+    m_renderer.mark_outdated();  // the dialog was drawn over the game's last frame
     std::string answer = dialog.result();
     m_trace.emit("prompt", {TraceField::word("action", dialog.accepted() ? "accepted" : "cancelled"),
                             TraceField::text("text", answer)});

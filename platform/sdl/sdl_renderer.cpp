@@ -37,8 +37,6 @@ constexpr double art_budget_bytes = 8 * 800 * 600 * 4;
 // Text rows kept at once, of each kind: fifty dialogue rows or so. Rows also go when not drawn
 // for a while, but taps as fast as the ticks would otherwise pile up a row cache of a hundred MB.
 constexpr double text_budget_bytes = 4 << 20;
-// Backgrounds asked for ahead in the first half second wait for it to pass.
-constexpr std::uint64_t start_ticks = 30;
 
 std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
@@ -91,15 +89,17 @@ void SdlRenderer::reload_textures() {
     m_text_bytes = 0;
     m_fonts.clear();
     m_texture_scale = m_screen.scale();
+    m_outdated = true;
 }
 
 void SdlRenderer::begin_frame() {
-    if (++m_ticks == start_ticks && m_soon) {
-        prepare_pictures(*m_soon);
-        m_soon.reset();
+    if (m_skipping) {
+        m_outdated = true;  // the canvas keeps an older picture
+        return;
     }
-    if (m_skipping) return;
     if (m_screen.scale() != m_texture_scale) reload_textures();
+    m_outdated = false;
+    m_drew_stand_in = false;
     ++m_frame;
     trim_art();
     m_screen.begin_frame();
@@ -143,19 +143,54 @@ void SdlRenderer::end_frame() {
     sweep(m_outlined, m_outlined_bytes);
 }
 
-SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int height) {
+std::optional<MadeArt> SdlRenderer::made_art(const std::string& file, int width, int height) {
+    std::optional<MadeArt> made = m_first ? m_first->take(file, width, height) : std::nullopt;
+    if (made) return made;
+    if (m_waits_for_art) {
+        made = m_preparer.take(file, width, height);
+        if (!made) made = make_art(m_files, m_art_cache, file, width, height);
+        return made;
+    }
+    // Made ahead on the worker when it was asked for in time; else read back from the art cache,
+    // which is quick; else the worker makes it now and the frame draws a stand-in.
+    made = m_preparer.take_ready(file, width, height);
+    if (!made) made = cached_art(m_files, m_art_cache, file, width, height);
+    if (made) std::erase(m_urgent, ArtPreparer::Key{file, width, height});
+    return made;
+}
+
+const SdlRenderer::Art* SdlRenderer::stand_in(const std::string& file) {
+    m_drew_stand_in = true;
+    ++m_stand_ins;
+    // The same art at another pixel size (from before the window was resized) is drawn scaled.
+    for (auto& [key, entry] : m_art) {
+        if (std::get<0>(key) == file && entry.texture) {
+            entry.last_used = m_frame;
+            return &entry;
+        }
+    }
+    static const Art nothing;
+    return &nothing;
+}
+
+const SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int height) {
     const auto key = std::tuple{file, width, height};
     if (auto it = m_art.find(key); it != m_art.end()) {
         it->second.last_used = m_frame;
         return &it->second;
     }
+    std::optional<MadeArt> ahead = made_art(file, width, height);
+    if (!ahead) {
+        if (std::find(m_urgent.begin(), m_urgent.end(), key) == m_urgent.end()) {
+            m_urgent.push_back(key);
+            ask_for_pictures();
+        }
+        return stand_in(file);
+    }
+    std::erase(m_sprites_soon, key);
     Art& entry = m_art[key];
     entry.last_used = m_frame;
-    // Made ahead on the worker when the story asked for it in time; else here, on this tick.
-    std::optional<MadeArt> ahead = m_first ? m_first->take(file, width, height) : std::nullopt;
-    if (!ahead) ahead = m_preparer.take(file, width, height);
-    MadeArt made = ahead.value_or(MadeArt{});
-    if (!made.surface && made.error.empty()) made = make_art(m_files, m_art_cache, file, width, height);
+    MadeArt made = std::move(*ahead);
     SDL_Surface* surface = made.surface;
     entry.opaque = made.opaque;
     if (!surface) {
@@ -261,21 +296,35 @@ std::vector<ArtPreparer::Key> first_pictures(const AssetCatalog& assets, const s
 
 void SdlRenderer::prepare_backgrounds(const std::vector<Background>& soon) {
     const auto [width, height] = background_pixels(m_screen.scale());
-    std::vector<ArtPreparer::Key> pictures;
+    m_backgrounds_soon.clear();
     for (const Background& background : soon) {
-        if (auto file = m_assets.background_file(background)) pictures.emplace_back(*file, width, height);
+        if (auto file = m_assets.background_file(background)) m_backgrounds_soon.emplace_back(*file, width, height);
     }
-    // The start has the machine to itself: what is asked for then is made after it.
-    if (m_ticks < start_ticks) {
-        m_soon = std::move(pictures);
-    } else {
-        prepare_pictures(pictures);
-    }
+    ask_for_pictures();
 }
 
-void SdlRenderer::prepare_pictures(std::vector<ArtPreparer::Key> pictures) {
-    // One that is a texture already is drawn at once.
-    std::erase_if(pictures, [&](const ArtPreparer::Key& key) { return m_art.contains(key); });
+void SdlRenderer::prepare_sprite(const std::string& sprite, int frame) {
+    const SpriteInfo* info = m_assets.sprite(sprite);
+    if (!info || info->frames.empty()) return;
+    const int count = static_cast<int>(info->frames.size());
+    const auto [width, height] = sprite_pixels(*info, m_screen.scale());
+    const ArtPreparer::Key key{info->frames[static_cast<std::size_t>(((frame % count) + count) % count)], width,
+                               height};
+    if (std::find(m_sprites_soon.begin(), m_sprites_soon.end(), key) != m_sprites_soon.end()) return;
+    m_sprites_soon.push_back(key);
+    ask_for_pictures();
+}
+
+void SdlRenderer::ask_for_pictures() {
+    std::vector<ArtPreparer::Key> pictures;
+    for (const auto* keys : {&m_urgent, &m_sprites_soon, &m_backgrounds_soon}) {
+        for (const auto& key : *keys) {
+            // One that is a texture already is drawn at once.
+            if (!m_art.contains(key) && std::find(pictures.begin(), pictures.end(), key) == pictures.end()) {
+                pictures.push_back(key);
+            }
+        }
+    }
     m_preparer.request_only(pictures);
 }
 

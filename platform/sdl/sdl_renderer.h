@@ -51,6 +51,17 @@ public:
 
     void draw_background(const Background& background) override;
     void prepare_backgrounds(const std::vector<Background>& soon) override;
+    void prepare_sprite(const std::string& sprite, int frame) override;
+    bool last_frame_outdated() const override { return m_outdated || m_drew_stand_in; }
+    // The last frame no longer shows on the canvas (a dialog drew over it, the canvas was made
+    // anew): the next frame is drawn whatever it holds.
+    void mark_outdated() { m_outdated = true; }
+    // Whether a frame waits for art that is not made yet (the offscreen mode, whose pictures
+    // must not depend on the machine's speed) or draws a stand-in and asks for the art at once:
+    // the art at another pixel size if there is one, or nothing until the art is made.
+    void set_waits_for_art(bool waits) { m_waits_for_art = waits; }
+    // How many times a frame drew a stand-in instead of waiting for art.
+    std::uint64_t stand_ins_drawn() const { return m_stand_ins; }
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                      double scale_y, double alpha) override;
     void fill_round_rect(double x1, double y1, double x2, double y2, Color color,
@@ -103,8 +114,10 @@ private:
         std::uint64_t last_used = 0;
     };
 
-    Art* art(const std::string& file, int width, int height);
-    void prepare_pictures(std::vector<ArtPreparer::Key> pictures);
+    const Art* art(const std::string& file, int width, int height);
+    std::optional<MadeArt> made_art(const std::string& file, int width, int height);
+    const Art* stand_in(const std::string& file);
+    void ask_for_pictures();
     void trim_art();
     SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
@@ -142,8 +155,15 @@ private:
     ArtCache m_art_cache;
     ArtPreparer m_preparer{m_files};
     std::unique_ptr<ArtPreparer> m_first;
-    std::optional<std::vector<ArtPreparer::Key>> m_soon;  // asked for during the start
-    std::uint64_t m_ticks = 0;                            // frames begun, drawn or skipped
+    // What the worker is asked to make, most urgent first: art a frame drew a stand-in for,
+    // sprites asked for ahead (until drawn), the story's next backgrounds.
+    std::vector<ArtPreparer::Key> m_urgent;
+    std::vector<ArtPreparer::Key> m_sprites_soon;
+    std::vector<ArtPreparer::Key> m_backgrounds_soon;
+    bool m_waits_for_art = true;
+    bool m_outdated = false;
+    bool m_drew_stand_in = false;
+    std::uint64_t m_stand_ins = 0;
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.
     std::map<std::pair<int, int>, TextRow> m_panels;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -97,6 +98,16 @@ void EventPump::poll(std::vector<InputEvent>& inputs) {
     while (SDL_PollEvent(&event)) handle(event, inputs);
 }
 
+void EventPump::wait(double seconds, std::vector<InputEvent>& inputs) {
+    // Whole milliseconds, rounded up: waking early would only mean waiting again.
+    const int ms = static_cast<int>(std::ceil(seconds * 1000));
+    SDL_Event event;
+    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
+        handle(event, inputs);
+        poll(inputs);
+    }
+}
+
 void EventPump::wait_in_background() {
     std::vector<InputEvent> ignored;
     SDL_Event event;
@@ -117,6 +128,7 @@ void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) 
         case SDL_APP_DIDENTERFOREGROUND:
             if (m_background) m_audio.resume();
             m_background = false;
+            m_needs_present = true;
             break;
         case SDL_APP_TERMINATING:
             m_quit = true;
@@ -125,12 +137,21 @@ void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) 
             // Every texture is gone with the device: the canvas and every cached picture and row.
             m_screen.reset_canvas();
             m_renderer.reload_textures();
+            m_needs_present = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
             m_screen.reset_canvas();  // its content is redrawn by the next tick
+            m_renderer.mark_outdated();
+            m_needs_present = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_screen.update_size();
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                // A canvas of a new size is drawn anew; one of the same size is placed anew.
+                if (m_screen.update_size()) m_renderer.mark_outdated();
+                m_needs_present = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                m_needs_present = true;
+            }
             break;
         case SDL_KEYDOWN: {
             if (event.key.repeat) break;

@@ -57,6 +57,8 @@ public:
 
     // Takes every pending event; taps and keys for the game are added to inputs.
     void poll(std::vector<InputEvent>& inputs);
+    // Sleeps until an event arrives or the time is up, then takes every pending event.
+    void wait(double seconds, std::vector<InputEvent>& inputs);
     // While the app is in the background: waits for it to come back (or for quit).
     void wait_in_background();
 
@@ -65,6 +67,12 @@ public:
 
     bool quit() const { return m_quit; }
     bool in_background() const { return m_background; }
+    // True once since the window lost what it showed or changed shape: the picture is shown again.
+    bool take_needs_present() {
+        const bool needed = m_needs_present;
+        m_needs_present = false;
+        return needed;
+    }
 
 private:
     void handle(const SDL_Event& event, std::vector<InputEvent>& inputs);
@@ -75,6 +83,7 @@ private:
     bool m_quit = false;
     bool m_background = false;
     Preferences* m_preferences = nullptr;
+    bool m_needs_present = false;
 };
 
 }  // namespace summer

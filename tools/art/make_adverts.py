@@ -39,8 +39,20 @@ def call_to_action(svg, text, body, cx=400, y=470):
     ui.caption(svg, text, cx, ui.centred_baseline("quicksand", 30, y + 35), 30)
 
 
-def sc_ellipse(cx, cy, rx, ry):
-    return (f"M{cx - rx},{cy} A{rx},{ry} 0 1 0 {cx + rx},{cy} A{rx},{ry} 0 1 0 {cx - rx},{cy} Z")
+def sc_ellipse(cx, cy, rx, ry, dash=10):
+    # The ring's dashes as short strokes of their own: nanosvg's own dashes on this arc read
+    # memory they never set and draw stray strokes across the picture.
+    h = ((rx - ry) / (rx + ry)) ** 2
+    perimeter = math.pi * (rx + ry) * (1 + 3 * h / (10 + math.sqrt(4 - 3 * h)))
+    count = max(4, round(perimeter / (2 * dash)))
+    parts = []
+    for i in range(count):
+        points = []
+        for j in range(3):
+            angle = 2 * math.pi * (i + j / 4) / count
+            points.append(f"{cx + rx * math.cos(angle):.1f},{cy + ry * math.sin(angle):.1f}")
+        parts.append(f"M{points[0]} L{points[1]} L{points[2]}")
+    return " ".join(parts)
 
 
 def orbitel():
@@ -54,7 +66,7 @@ def orbitel():
     cx, cy = 560, 300
     for rx, ry, col, width in [(230, 70, "#FFC857", 4), (170, 52, "#F58FA0", 3), (290, 92, "#5FD0E0", 2.5)]:
         svg.add(f'<path d="{sc_ellipse(cx, cy, rx, ry)}" fill="none" stroke="{col}" stroke-width="{width}" '
-                f'stroke-dasharray="10,10" opacity="0.8" transform="rotate(-16 {cx} {cy})"/>')
+                f'opacity="0.8" transform="rotate(-16 {cx} {cy})"/>')
     planet = svg.linear(0, cy - 90, 0, cy + 90, [(0, "#7FE0EA"), (0.5, "#2FA7B8"), (1, "#17707F")])
     svg.add(f'<path d="M{cx - 150},{cy} A150,34 0 0 1 {cx + 150},{cy}" fill="none" stroke="#C9962E" '
             f'stroke-width="9" stroke-linecap="round" transform="rotate(-16 {cx} {cy})"/>')

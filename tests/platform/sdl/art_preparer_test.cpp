@@ -64,27 +64,33 @@ TEST(ArtPreparer, APictureThatCannotBeMadeSaysWhy) {
 TEST(ArtPreparer, APictureWantedBeforeItsTurnIsMadeAtOnce) {
     DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
     ArtPreparer preparer(files);
-    std::vector<ArtPreparer::Key> six;
-    for (int i = 1; i <= 6; ++i) six.emplace_back(meadow, 40 * i, 30 * i);
-    preparer.request_only(six);
-    const Made last(preparer.take(meadow, 240, 180));
+    const int asked = static_cast<int>(ArtPreparer::most_ready) + 2;
+    std::vector<ArtPreparer::Key> pictures;
+    for (int i = 1; i <= asked; ++i) pictures.emplace_back(meadow, 40 * i, 30 * i);
+    preparer.request_only(pictures);
+    const Made last(preparer.take(meadow, 40 * asked, 30 * asked));
     EXPECT_NE(last.art.surface, nullptr);
     preparer.wait_until_idle();
-    EXPECT_EQ(preparer.ready_count(), 4u) << "the first five made, the oldest let go";
+    EXPECT_EQ(preparer.ready_count(), ArtPreparer::most_ready) << "all but the last made, the oldest let go";
 }
 
 TEST(ArtPreparer, KeepsOnlyTheNewestFewOfThePicturesNobodyDrew) {
     DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
     ArtPreparer preparer(files);
-    std::vector<ArtPreparer::Key> six;
-    for (int i = 1; i <= 6; ++i) six.emplace_back(meadow, 40 * i, 30 * i);
-    preparer.request_only(six);
+    const int asked = static_cast<int>(ArtPreparer::most_ready) + 2;
+    std::vector<ArtPreparer::Key> pictures;
+    for (int i = 1; i <= asked; ++i) pictures.emplace_back(meadow, 40 * i, 30 * i);
+    preparer.request_only(pictures);
     preparer.wait_until_idle();
-    EXPECT_EQ(preparer.ready_count(), 4u);
+    EXPECT_EQ(preparer.ready_count(), ArtPreparer::most_ready);
     EXPECT_FALSE(preparer.take(meadow, 40, 30).has_value()) << "the oldest went";
     EXPECT_FALSE(preparer.take(meadow, 80, 60).has_value());
     const Made kept(preparer.take(meadow, 120, 90));
     EXPECT_NE(kept.art.surface, nullptr);
+    EXPECT_FALSE(preparer.take_ready(meadow, 40, 30).has_value()) << "nothing made twice";
+    const auto ready = preparer.take_ready(meadow, 160, 120);
+    ASSERT_TRUE(ready.has_value());
+    SDL_FreeSurface(ready->surface);
     // The rest are freed with the preparer (the sanitizers would see a leak).
 }
 

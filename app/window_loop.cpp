@@ -1,0 +1,85 @@
+// Stepping the window: the ticks keep their fixed rate whatever is drawn; a tick whose picture
+// is the last one's presents nothing, and the loop sleeps until the next tick or an event.
+#include "app/window_loop.h"
+
+#include <algorithm>
+
+#include "app/replay_runner.h"
+#include "platform/draw_list.h"
+#include "platform/engine.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/sdl_prompt.h"
+#include "platform/sdl/sdl_system.h"
+#include "platform/trace.h"
+
+namespace summer {
+
+void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs) {
+    if (!trace.enabled()) return;
+    trace.set_tick(engine.tick_count() + 1);
+    for (const InputEvent& input : inputs) {
+        if (input.kind == InputEvent::Kind::tap) {
+            trace.emit("tap", {TraceField::number("x", input.x), TraceField::number("y", input.y)});
+        }
+    }
+}
+
+WindowLoop::WindowLoop(Parts parts) : m_parts(parts) {
+    // Started a tick and a half in arrears, so that the first frame is drawn and shown at once
+    // instead of a whole tick after the window opened.
+    m_clock.reset(seconds_now() - 1.5 * FrameClock::tick_seconds);
+}
+
+bool WindowLoop::over() const {
+    return m_replay_over || m_parts.engine.ended() || m_parts.pump.quit() || m_parts.prompt.quit_requested();
+}
+
+bool WindowLoop::step() {
+    if (over()) return false;
+    const double started = seconds_now();
+    StepReport report;
+    m_parts.pump.poll(m_inputs);
+    if (m_parts.pump.in_background()) return !over();
+    Engine& engine = m_parts.engine;
+    const int due = m_clock.ticks_due(started);
+    for (int i = 0; i < due && !engine.ended() && !m_parts.prompt.quit_requested(); ++i) {
+        if (m_parts.runner && m_parts.runner->next(m_inputs) != ReplayRunner::Status::tick) {
+            // A finished replay ends the session, as in the offscreen mode.
+            m_replay_over = true;
+            return false;
+        }
+        trace_inputs(m_parts.trace, engine, m_inputs);
+        engine.tick(m_inputs);
+        m_inputs.clear();
+        ++report.ticks;
+    }
+    // Both are taken, so that neither is left over for a later step.
+    const bool new_picture = m_parts.frames.take_new_picture();
+    const bool window_needs_it = m_parts.pump.take_needs_present();
+    if (new_picture || window_needs_it) {
+        m_parts.window.present();
+        report.presented = true;
+    }
+    if (m_observer && (report.ticks > 0 || report.presented)) {
+        report.work_seconds = seconds_now() - started;
+        m_observer(report);
+    }
+    // A replay that only has its quit left ends on the frame just shown, as the player's quit
+    // would, instead of waiting a tick to read it.
+    if (due > 0 && m_parts.runner && m_parts.runner->only_quit_left()) return false;
+    return !over();
+}
+
+double WindowLoop::seconds_to_next_tick() const { return m_clock.seconds_to_next_tick(seconds_now()); }
+
+void WindowLoop::wait() {
+    if (m_parts.pump.in_background()) {
+        m_parts.pump.wait_in_background();
+        m_clock.reset(seconds_now());
+        return;
+    }
+    const double seconds = seconds_to_next_tick();
+    if (seconds > 0) m_parts.pump.wait(seconds, m_inputs);
+}
+
+}  // namespace summer

@@ -1,0 +1,66 @@
+// The game in a window at a fixed 60 ticks a second, as one step (take the events, run the ticks
+// that are due, show the frame if its picture changed) and a wait between steps. A desktop loops
+// over both; a browser calls the step once per animation frame and does its own waiting.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/sdl/frame_clock.h"
+
+namespace summer {
+
+class ChangedFrameRenderer;
+class Engine;
+class EventPump;
+class ReplayRunner;
+class SdlPrompt;
+class Trace;
+class WindowScreen;
+
+// Taps are traced where they enter the game, with the tick they are delivered on.
+void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs);
+
+// What one step did, for benchmarks that watch the main thread's work.
+struct StepReport {
+    double work_seconds = 0;  // from the step's start to its end, the present included
+    int ticks = 0;
+    bool presented = false;
+};
+
+class WindowLoop {
+public:
+    struct Parts {
+        Engine& engine;
+        WindowScreen& window;
+        EventPump& pump;
+        ChangedFrameRenderer& frames;
+        SdlPrompt& prompt;
+        Trace& trace;
+        ReplayRunner* runner = nullptr;  // a replay drives the game instead of the player
+    };
+    explicit WindowLoop(Parts parts);
+
+    // Takes the pending events, runs the ticks due and shows a changed picture. False once the
+    // session is over (the game ended, the player quit, the replay finished).
+    bool step();
+    // Seconds until the next tick is due; 0 if one is due now.
+    double seconds_to_next_tick() const;
+    // Sleeps until the next tick is due or an event arrives; in the background, until the app
+    // comes back to the foreground (or quits).
+    void wait();
+
+    void set_observer(std::function<void(const StepReport&)> observer) { m_observer = std::move(observer); }
+
+private:
+    bool over() const;
+
+    Parts m_parts;
+    FrameClock m_clock;
+    std::vector<InputEvent> m_inputs;  // polled between ticks, delivered with the next tick
+    bool m_replay_over = false;
+    std::function<void(const StepReport&)> m_observer;
+};
+
+}  // namespace summer

@@ -1,0 +1,139 @@
+// Recording, comparing and replaying frames.
+#include "platform/draw_list.h"
+
+namespace summer {
+
+DrawList::Call& DrawList::add(Call::Kind kind) {
+    Call& call = m_calls.emplace_back();
+    call.kind = kind;
+    return call;
+}
+
+void DrawList::background(const Background& background) {
+    Call& call = add(Call::Kind::background);
+    call.name = background.name;
+    call.number = background.index.value_or(-1);
+    call.values[0] = background.index ? 1 : 0;
+}
+
+void DrawList::sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
+                      double scale_y, double alpha) {
+    Call& call = add(Call::Kind::sprite);
+    call.name = sprite;
+    call.number = frame;
+    call.values[0] = x;
+    call.values[1] = y;
+    call.values[2] = scale_x;
+    call.values[3] = scale_y;
+    call.values[4] = alpha;
+}
+
+void DrawList::fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
+    Call& call = add(Call::Kind::fill);
+    call.values[0] = x1;
+    call.values[1] = y1;
+    call.values[2] = x2;
+    call.values[3] = y2;
+    call.values[4] = alpha;
+    call.colors = Corners::all(color);
+}
+
+void DrawList::outline_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
+    Call& call = add(Call::Kind::outline);
+    call.values[0] = x1;
+    call.values[1] = y1;
+    call.values[2] = x2;
+    call.values[3] = y2;
+    call.values[4] = alpha;
+    call.colors = Corners::all(color);
+}
+
+void DrawList::text(const std::string& font, double x, double y, const std::string& text, const Corners& colors,
+                    double alpha) {
+    Call& call = add(Call::Kind::text);
+    call.name = text;
+    call.font = font;
+    call.values[0] = x;
+    call.values[1] = y;
+    call.values[4] = alpha;
+    call.colors = colors;
+}
+
+void DrawList::text_wrapped(const std::string& font, double x, double y, const std::string& text,
+                            double line_separation, double wrap_width, const Corners& colors, double alpha) {
+    Call& call = add(Call::Kind::text_wrapped);
+    call.name = text;
+    call.font = font;
+    call.values[0] = x;
+    call.values[1] = y;
+    call.values[2] = line_separation;
+    call.values[3] = wrap_width;
+    call.values[4] = alpha;
+    call.colors = colors;
+}
+
+void DrawList::text_outline(const std::string& font, double x, double y, const std::string& text,
+                            const Corners& colors, double alpha) {
+    Call& call = add(Call::Kind::text_outline);
+    call.name = text;
+    call.font = font;
+    call.values[0] = x;
+    call.values[1] = y;
+    call.values[4] = alpha;
+    call.colors = colors;
+}
+
+void DrawList::replay(Renderer& renderer) const {
+    for (const Call& call : m_calls) {
+        const double* v = call.values;
+        switch (call.kind) {
+            case Call::Kind::background:
+                renderer.draw_background(v[0] != 0 ? Background::numbered(call.number)
+                                                   : Background::named(call.name));
+                break;
+            case Call::Kind::sprite:
+                renderer.draw_sprite(call.name, call.number, v[0], v[1], v[2], v[3], v[4]);
+                break;
+            case Call::Kind::fill:
+                renderer.fill_round_rect(v[0], v[1], v[2], v[3], call.colors.top_left, v[4]);
+                break;
+            case Call::Kind::outline:
+                renderer.outline_round_rect(v[0], v[1], v[2], v[3], call.colors.top_left, v[4]);
+                break;
+            case Call::Kind::text:
+                renderer.set_font(call.font);
+                renderer.draw_text(v[0], v[1], call.name, call.colors, v[4]);
+                break;
+            case Call::Kind::text_wrapped:
+                renderer.set_font(call.font);
+                renderer.draw_text_wrapped(v[0], v[1], call.name, v[2], v[3], call.colors, v[4]);
+                break;
+            case Call::Kind::text_outline:
+                renderer.set_font(call.font);
+                renderer.draw_text_outline(v[0], v[1], call.name, call.colors, v[4]);
+                break;
+        }
+    }
+}
+
+void ChangedFrameRenderer::begin_frame() { m_frame.clear(); }
+
+void ChangedFrameRenderer::end_frame() {
+    ++m_frames;
+    if (m_frame == m_drawn && !m_backend.last_frame_outdated()) return;
+    m_backend.begin_frame();
+    m_frame.replay(m_backend);
+    m_backend.set_font(m_font);  // the font the frame left current, as if drawn directly
+    m_backend.end_frame();
+    std::swap(m_frame, m_drawn);
+    m_new_picture = true;
+    ++m_frames_drawn;
+}
+
+bool ChangedFrameRenderer::take_new_picture() {
+    const bool fresh = m_new_picture;
+    m_new_picture = false;
+    return fresh;
+}
+
+}  // namespace summer

@@ -1,0 +1,108 @@
+// A frame's drawing as a list of calls, and a renderer that records the engine's frame into one
+// and hands it to the backend only when it differs from the last frame handed on. Whatever an
+// entity draws, and however it works out what to draw (a fade computed from the tick, a popup in
+// flight), shows up in the list: a still screen costs the recording and one comparison.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/renderer.h"
+
+namespace summer {
+
+class DrawList {
+public:
+    void clear() { m_calls.clear(); }
+    bool empty() const { return m_calls.empty(); }
+    std::size_t size() const { return m_calls.size(); }
+
+    void background(const Background& background);
+    void sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
+                double scale_y, double alpha);
+    void fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha);
+    void outline_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha);
+    // Each text is recorded with its font: two frames that draw the same are the same frame,
+    // whatever font an earlier frame left current.
+    void text(const std::string& font, double x, double y, const std::string& text, const Corners& colors,
+              double alpha);
+    void text_wrapped(const std::string& font, double x, double y, const std::string& text,
+                      double line_separation, double wrap_width, const Corners& colors, double alpha);
+    void text_outline(const std::string& font, double x, double y, const std::string& text,
+                      const Corners& colors, double alpha);
+
+    // Makes the same calls, in the same order, on another renderer (between its begin and end).
+    void replay(Renderer& renderer) const;
+
+    friend bool operator==(const DrawList&, const DrawList&) = default;
+
+private:
+    struct Call {
+        enum class Kind { background, sprite, fill, outline, text, text_wrapped, text_outline };
+        Kind kind = Kind::background;
+        std::string name;  // sprite or background name, or the text
+        std::string font;  // of a text
+        int number = 0;    // sprite frame, background index (-1: none)
+        double values[7] = {};
+        Corners colors;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+    Call& add(Call::Kind kind);
+
+    std::vector<Call> m_calls;
+};
+
+// Stands between the engine and the backend's renderer. The backend sees a frame only when it
+// differs from the one it drew last, or when the backend says its last picture is out of date
+// (its canvas was drawn over, or it drew a stand-in for art still being made).
+class ChangedFrameRenderer : public Renderer {
+public:
+    explicit ChangedFrameRenderer(Renderer& backend) : m_backend(backend), m_font(backend.current_font()) {}
+
+    void begin_frame() override;
+    void end_frame() override;
+    void draw_background(const Background& background) override { m_frame.background(background); }
+    void prepare_backgrounds(const std::vector<Background>& soon) override { m_backend.prepare_backgrounds(soon); }
+    void prepare_sprite(const std::string& sprite, int frame) override { m_backend.prepare_sprite(sprite, frame); }
+    void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
+                     double scale_y, double alpha) override {
+        m_frame.sprite(sprite, frame, x, y, scale_x, scale_y, alpha);
+    }
+    void fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) override {
+        m_frame.fill_round_rect(x1, y1, x2, y2, color, alpha);
+    }
+    void outline_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) override {
+        m_frame.outline_round_rect(x1, y1, x2, y2, color, alpha);
+    }
+    void set_font(const std::string& font) override { m_font = font; }
+    const std::string& current_font() const override { return m_font; }
+    void draw_text(double x, double y, const std::string& text, const Corners& colors, double alpha) override {
+        m_frame.text(m_font, x, y, text, colors, alpha);
+    }
+    void draw_text_wrapped(double x, double y, const std::string& text, double line_separation,
+                           double wrap_width, const Corners& colors, double alpha) override {
+        m_frame.text_wrapped(m_font, x, y, text, line_separation, wrap_width, colors, alpha);
+    }
+    void draw_text_outline(double x, double y, const std::string& text, const Corners& colors,
+                           double alpha) override {
+        m_frame.text_outline(m_font, x, y, text, colors, alpha);
+    }
+
+    // True once a frame was handed to the backend since the last call: there is a new picture
+    // to show.
+    bool take_new_picture();
+    // Frames recorded, and those handed to the backend.
+    std::uint64_t frames() const { return m_frames; }
+    std::uint64_t frames_drawn() const { return m_frames_drawn; }
+
+private:
+    Renderer& m_backend;
+    std::string m_font;
+    DrawList m_frame;
+    DrawList m_drawn;  // the last frame the backend drew
+    bool m_new_picture = false;
+    std::uint64_t m_frames = 0;
+    std::uint64_t m_frames_drawn = 0;
+};
+
+}  // namespace summer
