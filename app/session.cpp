@@ -22,6 +22,7 @@
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_thread.h"
+#include "platform/sdl/stop_signals.h"
 #include "platform/sdl/ttf_text_measure.h"
 #include "platform/seeded_random.h"
 #include "platform/settings_file.h"
@@ -250,11 +251,14 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                        shots_dir, out);
         prompt.set_script([&](NameDialog& dialog) { return runner->prompt_step(dialog); });
     }
+    // With no window to close, SIGTERM and SIGINT end the run as closing it would.
+    std::optional<StopSignals> stop_signals;
+    if (options.offscreen) stop_signals.emplace();
     engine.start();
 
     std::vector<InputEvent> inputs;
     if (options.offscreen) {
-        while (!engine.ended() && !prompt.quit_requested()) {
+        while (!engine.ended() && !prompt.quit_requested() && !stop_signals->requested()) {
             inputs.clear();
             if (runner->next(inputs) != ReplayRunner::Status::tick) break;
             renderer.set_skipping(!runner->frame_wanted());

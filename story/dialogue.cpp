@@ -49,8 +49,10 @@ void draw_character(Engine& engine, Renderer& renderer, const std::string& chara
     renderer.draw_sprite(sprite, frame, speaker->x, speaker->y, 1, 1, 1);
     const std::string name = speaker->player ? store.player_name : std::string(speaker->name);
     if (name.empty()) return;
+    // Half the screen at most: a name the prompt could not take, from an edited save, is cut.
+    constexpr double most_name_width = 380;
     draw_name_on_plate(renderer, engine.measure(), 16, 2, name,
-                       Corners{speaker->color, colors::silver, speaker->color, colors::silver});
+                       Corners{speaker->color, colors::silver, speaker->color, colors::silver}, most_name_width);
 }
 
 void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,

@@ -2,6 +2,7 @@
 #include "story/legible_text.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/contrast.h"
 #include "platform/renderer.h"
@@ -38,15 +39,26 @@ Color name_plate_colour(Color name) {
 std::string fit_with_ellipsis(TextMeasure& measure, const std::string& font, const std::string& text,
                               double max_width) {
     if (max_width <= 0 || measure.text_width(font, text) <= max_width) return text;
-    std::string kept;
+    // The longest start that fits, found by halving over the character boundaries: a long name
+    // from an edited save would otherwise be measured once for every character, every frame.
+    std::vector<std::size_t> ends;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8_sequence_length(static_cast<unsigned char>(text[i]));
-        const std::string longer = text.substr(0, i + length);
-        if (measure.text_width(font, longer + ellipsis) > max_width) break;
-        kept = longer;
-        i += length;
+        i = std::min(text.size(), i + utf8_sequence_length(static_cast<unsigned char>(text[i])));
+        ends.push_back(i);
     }
-    return kept + ellipsis;
+    std::size_t fitting = 0;  // how many characters fit
+    std::size_t low = 1;
+    std::size_t high = ends.size();
+    while (low <= high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (measure.text_width(font, text.substr(0, ends[middle - 1]) + ellipsis) > max_width) {
+            high = middle - 1;
+        } else {
+            fitting = middle;
+            low = middle + 1;
+        }
+    }
+    return text.substr(0, fitting > 0 ? ends[fitting - 1] : 0) + ellipsis;
 }
 
 void draw_name_on_plate(Renderer& renderer, TextMeasure& measure, double x, double y,

@@ -1,6 +1,8 @@
 // Editing and drawing the name prompt.
 #include "platform/sdl/name_dialog.h"
 
+#include <algorithm>
+
 #include "platform/renderer.h"
 #include "platform/text_layout.h"
 
@@ -20,6 +22,12 @@ std::size_t next_character(const std::string& text, std::size_t offset) {
     if (offset >= text.size()) return text.size();
     return std::min(text.size(),
                     offset + utf8_sequence_length(static_cast<unsigned char>(text[offset])));
+}
+
+std::size_t character_count(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
 }
 
 constexpr Color panel_colour{27, 69, 96};
@@ -44,8 +52,15 @@ void NameDialog::type(std::string_view utf8) {
         m_caret = 0;
         m_selected = false;
     }
-    m_text.insert(m_caret, utf8);
-    m_caret += utf8.size();
+    // Whole characters up to the most (a paste or an IME may bring several at once).
+    std::size_t room = most_characters - std::min(most_characters, character_count(m_text));
+    std::size_t taken = 0;
+    while (taken < utf8.size() && room > 0) {
+        taken = std::min(utf8.size(), taken + utf8_sequence_length(static_cast<unsigned char>(utf8[taken])));
+        --room;
+    }
+    m_text.insert(m_caret, utf8.substr(0, taken));
+    m_caret += taken;
     m_preview.clear();
 }
 
@@ -111,10 +126,25 @@ void NameDialog::draw(Renderer& r, TextMeasure& measure, std::uint64_t frame) co
         if (c == '#') c = ' ';
     }
     auto width = [&](std::string_view row) { return measure.text_width("font_default", row); };
-    // A name wider than the field shows its end, where the caret usually is.
+    // A name wider than the field shows its end, where the caret usually is: the first character
+    // from which the rest fits, found by halving (a long name from an edited save would cost a
+    // measure of every ending each frame).
+    const double room = field.x2 - field.x1 - 24;
     std::size_t first = 0;
-    while (first < shown.size() && width(std::string_view(shown).substr(first)) > field.x2 - field.x1 - 24) {
-        first = next_character(shown, first);
+    if (width(shown) > room) {
+        std::size_t low = 0;  // the rest from here does not fit
+        std::size_t high = shown.size();  // the rest from here fits
+        while (next_character(shown, low) < high) {
+            std::size_t middle = low + (high - low) / 2;
+            while (middle > low && (static_cast<unsigned char>(shown[middle]) & 0xC0) == 0x80) --middle;
+            if (middle == low) middle = next_character(shown, low);
+            if (width(std::string_view(shown).substr(middle)) > room) {
+                low = middle;
+            } else {
+                high = middle;
+            }
+        }
+        first = high;
     }
     shown.erase(0, first);
     const std::size_t caret = m_caret > first ? m_caret - first : 0;

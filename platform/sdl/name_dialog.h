@@ -16,7 +16,12 @@ class NameDialog {
 public:
     NameDialog(std::string message, std::string prefilled);
 
-    void type(std::string_view utf8);  // replaces the text while it is all selected
+    // The most characters the player can type: a name this long fits the name plates and the
+    // field even in wide letters. A longer prefilled name (from an edited save) is kept as it is.
+    static constexpr std::size_t most_characters = 16;
+
+    // Replaces the text while it is all selected; characters past the most are not taken.
+    void type(std::string_view utf8);
     void backspace();                  // removes one whole character (or the selection)
     void caret_left();
     void caret_right();

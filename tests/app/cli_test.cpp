@@ -43,6 +43,10 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--replay"}, "--replay needs a script file"},
         {{"--fly"}, "unknown option '--fly'"},
         {{"--assets", "a", "--assets", "b"}, "--assets is given twice"},
+        {{"--seed", "1", "--trace", "--seed", "2"}, "--seed is given twice"},
+        {{"--lint", "--lint"}, "--lint is given twice"},
+        {{"--lint", "a", "--lint", "b"}, "--lint is given twice"},
+        {{"--trace", "--trace"}, "--trace is given twice"},
         {{"--offscreen"}, "--offscreen needs --replay"},
     };
     for (const auto& c : cases) {

@@ -4,11 +4,13 @@
 // the start that stops on a bad setting or a broken asset.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/replay_script.h"
 #include "app/session.h"
 #include "platform/asset_catalog.h"
 #include "platform/renderer.h"
@@ -32,7 +34,9 @@ struct DemoSession : ::testing::Test {
     testing::TempFolder folder;
     fs::path assets = SUMMER_DEMO_ASSETS_DIR;
 
-    Outcome replay(const std::string& script, std::vector<std::string> extra = {}) {
+    // `trace` receives what the session writes to standard output, if given.
+    Outcome replay(const std::string& script, std::vector<std::string> extra = {},
+                   std::stringbuf* trace = nullptr) {
         const fs::path file = folder.path() / "r.txt";
         std::ofstream(file, std::ios::binary) << script;
         std::vector<std::string> args{"--offscreen", "--replay", file.string(), "--shots",
@@ -42,11 +46,12 @@ struct DemoSession : ::testing::Test {
         args.insert(args.end(), extra.begin(), extra.end());
         GameHooks hooks;
         hooks.assemble = [](Engine& engine, std::shared_ptr<const GameData>) { assemble_demo(engine); };
-        std::ostringstream out;
+        std::stringbuf own_trace;
+        std::ostream out(trace ? trace : &own_trace);
         std::ostringstream err;
         Outcome run;
         run.code = run_session(args, hooks, out, err);
-        run.out = out.str();
+        run.out = trace ? trace->str() : own_trace.str();
         run.err = err.str();
         return run;
     }
@@ -220,6 +225,60 @@ TEST_F(DemoSession, ABadReplayStopsWithItsLineAndANonZeroExit) {
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
     EXPECT_FALSE(fs::exists(folder.path() / "shots" / "never.png"));
+}
+
+// Sends a signal to this process once a text has been written to it: the signal arrives at a
+// known point of the run, whatever the machine's speed.
+class SignalOnText : public std::stringbuf {
+public:
+    SignalOnText(std::string text, int signal) : m_text(std::move(text)), m_signal(signal) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const std::streamsize put = std::stringbuf::xsputn(s, n);
+        if (!m_sent && str().find(m_text) != std::string::npos) {
+            m_sent = true;
+            std::raise(m_signal);
+        }
+        return put;
+    }
+
+private:
+    std::string m_text;
+    int m_signal;
+    bool m_sent = false;
+};
+
+TEST_F(DemoSession, SigtermAndSigintEndAnOffscreenRunAsClosingTheWindowWould) {
+    struct sigaction before {};
+    sigaction(SIGTERM, nullptr, &before);
+    for (int signal : {SIGTERM, SIGINT}) {
+        SignalOnText trace("tap x=", signal);
+        // Without the signal the replay would go on for many seconds and dump at its end.
+        const Outcome run = replay("tap 10 10\nwait 10000000\ndump\n", {}, &trace);
+        EXPECT_EQ(run.code, exit_ok) << signal << run.err;
+        EXPECT_FALSE(run.has("dump tick=")) << signal;
+    }
+    // Once the session is over the signals are the process's own again.
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, before.sa_handler);
+}
+
+TEST_F(DemoSession, AReplayThatIsAFolderOrTooLargeStopsTheStart) {
+    const fs::path large = folder.path() / "large.txt";
+    std::ofstream(large) << "wait 1\n";
+    fs::resize_file(large, replay_file_cap + 1);
+    for (const auto& [script, message] : {std::pair{folder.path(), "is a folder"}, std::pair{large, "is larger than"}}) {
+        std::vector<std::string> args{"--offscreen", "--replay", script.string(), "--save-dir",
+                                      (folder.path() / "save").string(), "--assets", assets.string()};
+        GameHooks hooks;
+        hooks.assemble = [](Engine& engine, std::shared_ptr<const GameData>) { assemble_demo(engine); };
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(run_session(args, hooks, out, err), exit_cannot_start) << script;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+    }
 }
 
 TEST_F(DemoSession, ABadSettingStopsTheStartWithFileAndLine) {

@@ -143,6 +143,23 @@ TEST(Dialogue, AnEmptyLineDrawsNoBoxButThePortraitAndAnEmptyNameDrawsNoName) {
     EXPECT_TRUE(run.drawn_texts().empty());
 }
 
+// A name from an edited save, longer than the prompt takes: its plate keeps to half the screen.
+TEST(Dialogue, AVeryLongPlayerNameIsCutToHalfTheScreenWithAnEllipsis) {
+    ChapterRun run(fixture_script("branches.toml"));
+    run.store().player_name = std::string(10000, 'n');
+    run.tap_blank();
+    run.controller().character = "player";
+    run.controller().dialogue = "Hello.";
+    run.wait(1);
+    bool cut = false;
+    for (const DrawCall& call : run.headless.renderer.frame()) {
+        if (call.kind == DrawCall::Kind::text && call.text.starts_with("nnn")) {
+            cut = call.text.ends_with("\xE2\x80\xA6") && call.text.size() < 100;
+        }
+    }
+    EXPECT_TRUE(cut);
+}
+
 TEST(Dialogue, TheStartCardUsesItsFontsAndRoundsTheLook) {
     ChapterRun run(fixture_script("switch.toml"));
     run.store().player_look = 2.6;

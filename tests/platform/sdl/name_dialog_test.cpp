@@ -75,6 +75,60 @@ TEST(NameDialog, EscapeOrCancelGivesBackThePrefilledText) {
     EXPECT_EQ(dialog.result(), "Player");
 }
 
+TEST(NameDialog, StopsTakingCharactersAtTheMostButKeepsALongerPrefilledName) {
+    NameDialog dialog("Enter your name.", "Player");
+    std::string ten;
+    for (int i = 0; i < 10; ++i) {
+        dialog.type("\xC3\xAB");  // ë, two bytes each
+        ten += "\xC3\xAB";
+    }
+    dialog.type("abcdefghijklmnopqrstuvwxyz");  // one paste: only the whole characters that fit
+    EXPECT_EQ(dialog.text(), ten + "abcdef");
+    dialog.type("\xF0\x9F\x8C\x9E");
+    EXPECT_EQ(dialog.text().size(), 26u) << "a seventeenth character was taken";
+    dialog.backspace();
+    dialog.type("\xF0\x9F\x8C\x9E");
+    EXPECT_TRUE(dialog.text().ends_with("abcde\xF0\x9F\x8C\x9E"));
+
+    // A name from an edited save, longer than the prompt would take: kept whole either way.
+    const std::string long_name(10000, 'n');
+    NameDialog edited("Enter your name.", long_name);
+    edited.caret_end();
+    edited.type("x");
+    EXPECT_EQ(edited.text(), long_name);
+    edited.cancel();
+    EXPECT_EQ(edited.result(), long_name);
+    NameDialog kept("Enter your name.", long_name);
+    kept.accept();
+    EXPECT_EQ(kept.result(), long_name);
+}
+
+// Counts what is measured: a long name must not be measured once for every character it has.
+class CountingMeasure : public FixedWidthMeasure {
+public:
+    double text_width(const std::string& font, std::string_view text) override {
+        ++calls;
+        return FixedWidthMeasure::text_width(font, text);
+    }
+    int calls = 0;
+};
+
+TEST(NameDialog, ALongNameShowsTheEndThatFitsTheFieldMeasuredAFewTimes) {
+    CountingMeasure measure;
+    HeadlessRenderer renderer(measure);
+    NameDialog dialog("Enter your name.", std::string(9990, 'n') + "0123456789");
+    renderer.begin_frame();
+    dialog.draw(renderer, measure, 0);
+    renderer.end_frame();
+    EXPECT_LT(measure.calls, 100);
+    // 10 pixels a letter in a field with room for 436: the last 43 letters.
+    bool shown = false;
+    for (const DrawCall& call : renderer.frame()) {
+        shown = shown || (call.kind == DrawCall::Kind::text && call.text == std::string(33, 'n') + "0123456789");
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST(NameDialog, DrawsMessageAndTextAndKeepsTheCurrentFont) {
     FixedWidthMeasure measure;
     HeadlessRenderer renderer(measure);
