@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/chapter_catalogue.h"
+#include "content/house_style.h"
 #include "platform/file_source.h"
 #include "story/chapter_lint.h"
 #include "story/chapter_scenes.h"
@@ -63,6 +64,26 @@ std::array<ReadChapter, chapter_count + 1> read_chapters(const FileSource& files
     work();
     for (auto& thread : threads) thread.join();
     return chapters;
+}
+
+// The house style, style.toml in the folder that holds the chapters folder, checked against every
+// chapter that has a file. A folder without one is linted without it.
+void lint_house_style_beside(const ChapterLibrary& library, const std::filesystem::path& folder,
+                             std::vector<ScriptFault>& faults) {
+    const DirectoryFileSource files(folder);
+    const FileRead style_file = files.read_file("style.toml", default_read_cap);
+    if (!style_file.exists()) return;
+    const std::string name = files.describe("style.toml");
+    if (!style_file.ok()) {
+        faults.push_back({name, 0, style_file.error});
+        return;
+    }
+    const HouseStyle style = load_house_style(style_file.contents, name, faults);
+    for (const auto& [number, script] : library.scripts) {
+        if (std::find(library.missing.begin(), library.missing.end(), number) != library.missing.end()) continue;
+        auto slips = lint_house_style(*script, style);
+        faults.insert(faults.end(), slips.begin(), slips.end());
+    }
 }
 
 }  // namespace
@@ -125,7 +146,9 @@ std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder
         return faults;
     }
     DirectoryFileSource files(folder);
-    load_chapter_library(files, nested ? "chapters" : ".", assets, measure, faults);
+    const ChapterLibrary library = load_chapter_library(files, nested ? "chapters" : ".", assets, measure, faults);
+    const std::filesystem::path chapters = nested ? folder / "chapters" : folder.has_filename() ? folder : folder.parent_path();
+    lint_house_style_beside(library, chapters.parent_path(), faults);
     return faults;
 }
 

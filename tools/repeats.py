@@ -3,15 +3,24 @@
 
 Reads every line and option label of content/chapters/chapter_*.toml and counts
 repeated runs of three words or more, across the whole story and per speaker,
-so that an editor can see which turns of phrase have become formulas. A phrase
-is only listed at its longest: "over her hands" is not listed again inside
-"sleeves over her hands" when it (all but once) occurs only there. Runs made
-only of grammar ("i'm going to") are left out.
+so that an editor can see which turns of phrase have become formulas. A text
+that several variants of one beat share counts once, as a player sees it once.
+
+What counts as a turn of phrase: a run with at least two words that are not
+grammar ("the butter pump", "there you are"), or four words or more ("at the
+top of"); grammar around one word ("in the car", "i want to") is not one.
+A run that only names a place or thing of [names] in content/style.toml ("the
+Starlite Six", "at the Galleria") is listed apart: a name comes back as often as
+the story goes there. A phrase is listed at its longest: "over her hands" is not
+listed again inside "sleeves over her hands" when it (all but once) occurs only
+there.
 
     tools/repeats.py                 phrases shown more than three times
     tools/repeats.py --min 2         phrases shown twice or more
+    tools/repeats.py --per-speaker   also the repeats within each voice
     tools/repeats.py --speaker Lily  one speaker's lines only
     tools/repeats.py --words "as if" "like a"   how often these occur
+    tools/repeats.py --chapters OLD/content/chapters   the same for an older copy
 """
 
 import argparse
@@ -21,18 +30,14 @@ import re
 import sys
 import tomllib
 
-CHAPTERS = pathlib.Path(__file__).resolve().parent.parent / "content" / "chapters"
+CONTENT = pathlib.Path(__file__).resolve().parent.parent / "content"
+CHAPTERS = CONTENT / "chapters"
 
-# Runs made only of these words say nothing about style ("it's going to be").
+# Words that carry no phrase of their own ("it's going to be").
 FILLER = set("""a an the and or but of to in on at for with it its it's is was be
-i i'm you you're he she we they me my your her his our their this that there
+i i'm you you're he she we they me my your her his our their this that
 do does did not no so as if then than just up out""".split())
 
-# Grammar that every page needs: a phrase made only of these and FILLER is not
-# a turn of phrase ("i'm going to", "a lot of", "what do you").
-COMMON = set("""going want have has had can could will would mean look looks
-looking lot one all what how who from by into over off back down about get got
-are were been being been know think see some more any every here now""".split())
 
 
 def collect_lines(table, inherited_speaker, where, found):
@@ -52,15 +57,17 @@ def collect_lines(table, inherited_speaker, where, found):
                 collect_lines(entry, speaker, where, found)
 
 
-def story_lines():
+def story_lines(folder=CHAPTERS):
     """Every text as (chapter, speaker, text); a text that several variants of
     one beat share is counted once, since a player sees only one of them."""
     found = []
-    for path in sorted(CHAPTERS.glob("chapter_*.toml")):
+    for path in sorted(pathlib.Path(folder).glob("chapter_*.toml")):
         data = tomllib.loads(path.read_text(encoding="utf-8"))
         chapter = int(data.get("number", 0))
         speaker = "story"
         for beat in data.get("beat", []):
+            if beat.get("kind") in ("look", "name"):
+                speaker = "story"
             speaker = beat.get("speaker", speaker)
             collect_lines(beat, speaker, (chapter, beat.get("frame")), found)
     unique = {}
@@ -74,17 +81,35 @@ def words_of(text):
     return re.findall(r"[a-z0-9]+(?:['\u2019][a-z]+)*", text.lower())
 
 
+def story_names():
+    """The names of content/style.toml, each as the set of its words."""
+    style = tomllib.loads((CONTENT / "style.toml").read_text(encoding="utf-8"))
+    return [set(words_of(name)) - FILLER for name in style.get("names", {}).get("list", [])]
+
+
+def own_words(gram):
+    return [word for word in gram if word not in FILLER]
+
+
+def is_name(gram, names):
+    words = set(gram) - FILLER
+    return any(words <= name for name in names)
+
+
+def is_phrase(gram):
+    return len(own_words(gram)) >= 2 or (len(gram) >= 4 and bool(own_words(gram)))
+
+
 def ngram_counts(lines, shortest, longest):
     counts = collections.Counter()
     where = collections.defaultdict(set)
-    for index, (chapter, _speaker, text) in enumerate(lines):
+    for chapter, _speaker, text in lines:
         words = words_of(text)
         seen_here = set()
         for size in range(shortest, longest + 1):
             for start in range(len(words) - size + 1):
                 gram = tuple(words[start:start + size])
-                if all(word in FILLER or word in COMMON for word in gram) \
-                        or gram in seen_here:
+                if not is_phrase(gram) or gram in seen_here:
                     continue
                 seen_here.add(gram)
                 counts[gram] += 1
@@ -109,14 +134,23 @@ def longest_only(counts, threshold):
     return result
 
 
-def report(title, lines, threshold, out):
+def report(title, lines, threshold, names, out):
     counts, where = ngram_counts(lines, 3, 8)
     phrases = longest_only(counts, threshold)
     ranked = sorted(phrases.items(), key=lambda item: (-item[1], item[0]))
+    named = [item for item in ranked if is_name(item[0], names)]
+    ranked = [item for item in ranked if not is_name(item[0], names)]
+
+    def show(items):
+        for gram, count in items:
+            chapters = ",".join(str(c) for c in sorted(where[gram]))
+            print(f"{count:4d}  {' '.join(gram)}   [ch {chapters}]", file=out)
+
     print(f"== {title}: {len(ranked)} phrases shown {threshold} times or more", file=out)
-    for gram, count in ranked:
-        chapters = ",".join(str(c) for c in sorted(where[gram]))
-        print(f"{count:4d}  {' '.join(gram)}   [ch {chapters}]", file=out)
+    show(ranked)
+    if named:
+        print(f"-- names of places and things, shown {threshold} times or more", file=out)
+        show(named)
     return len(ranked), sum(count for _gram, count in ranked)
 
 
@@ -126,13 +160,16 @@ def main():
     parser.add_argument("--min", type=int, default=4,
                         help="list phrases shown at least this many times (default 4)")
     parser.add_argument("--speaker", help="only this speaker's lines")
+    parser.add_argument("--chapters", default=CHAPTERS, metavar="DIR",
+                        help="read the chapter files of DIR (an older copy, to compare)")
     parser.add_argument("--per-speaker", action="store_true",
                         help="also list repeats within each speaker's lines")
     parser.add_argument("--words", nargs="+", metavar="PHRASE",
                         help="count how many lines hold each of these phrases")
     args = parser.parse_args()
 
-    lines = story_lines()
+    lines = story_lines(args.chapters)
+    names = story_names()
     if args.speaker:
         lines = [line for line in lines if line[1] == args.speaker]
 
@@ -144,14 +181,14 @@ def main():
             print(f"{total:4d}  {phrase}")
         return 0
 
-    phrases, shown = report("whole story", lines, args.min, sys.stdout)
+    phrases, shown = report("whole story", lines, args.min, names, sys.stdout)
     summary = [("whole story", phrases, shown)]
     if args.per_speaker:
         speakers = sorted({speaker for _c, speaker, _t in lines})
         for speaker in speakers:
             own = [line for line in lines if line[1] == speaker]
             print(file=sys.stdout)
-            phrases, shown = report(speaker, own, args.min, sys.stdout)
+            phrases, shown = report(speaker, own, args.min, names, sys.stdout)
             summary.append((speaker, phrases, shown))
         print("\n== summary (phrases, times shown)")
         for name, phrases, shown in summary:
