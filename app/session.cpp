@@ -208,6 +208,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
             err << program << window->error() << '\n';
             return exit_failure;
         }
+        window->set_icon(catalog, files);
         screen = std::move(window);
     }
     SdlRenderer renderer(*screen, catalog, files, measure);

@@ -169,13 +169,7 @@ void IniDocument::set_raw(std::string_view section, std::string_view key, std::s
         }
     }
     if (!section_found) {
-        // Appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict for "[" + s + "]".
-        std::string header;
-        header.reserve(section.size() + 2);
-        header += '[';
-        header += section;
-        header += ']';
-        m_lines.push_back({std::move(header), m_ending, std::string(section), {}, true});
+        m_lines.push_back({"[" + std::string(section) + "]", m_ending, std::string(section), {}, true});
         insert_at = m_lines.size();
     }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insert_at),

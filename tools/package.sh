@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Release configuration with GCC (preset `release`), makes the Debian package with
-# CPack, checks it with lintian, unpacks it into a scratch root with dpkg -x and plays the menu
-# tour offscreen from the unpacked program and its assets, with HOME in a scratch folder. The
-# package's findings are printed; any lintian warning or error fails the run, and so does a tour
-# that fails or leaves its screenshots missing.
-#   tools/package.sh             (the package is left in build/release/)
+# CPack and the AppStream screenshots with the game's replays, checks the package with lintian
+# and its desktop entry and AppStream data with desktop-file-validate and appstreamcli, unpacks it
+# into a scratch root with dpkg -x and plays the menu tour offscreen from the unpacked program and
+# its assets, with HOME in a scratch folder. Every validator's findings are printed; any error or
+# warning fails the run, and so does a tour that fails or leaves its screenshots missing.
+#   tools/package.sh     (the package and the screenshots are left in build/release/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -12,6 +13,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 echo "== release build"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
+cmake --build --preset release --target summer_screenshots >/dev/null
 echo "== package"
 rm -f build/release/summerstory_*.deb
 (cd build/release && cpack -G DEB >/dev/null)
@@ -25,17 +27,23 @@ findings=$(lintian --info "$package" 2>&1 | grep -v '^running with root privileg
 [ -n "$findings" ] && echo "$findings"
 if grep -q '^[EW]:' <<<"$findings"; then echo "package.sh: lintian found faults" >&2; exit 1; fi
 
-echo "== installed program plays the menu tour"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 root=$scratch/root
 dpkg -x "$package" "$root"
+echo "== desktop-file-validate"
+desktop-file-validate "$root"/usr/share/applications/*.desktop
+echo "== appstreamcli validate"
+# --no-net: the screenshots' URLs are where they will be published, not fetched here.
+appstreamcli validate --no-net --pedantic --explain "$root"/usr/share/metainfo/*.metainfo.xml
+
+echo "== installed program plays the menu tour"
 # The font packages the game depends on stand installed: the scratch root sees the system's fonts.
 ln -s /usr/share/fonts "$root/usr/share/fonts"
 mkdir -p "$scratch/home"
 env -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$scratch/home" \
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  "$root/usr/games/summerstory" --offscreen --replay tools/replays/menu_tour.replay \
+  "$root/usr/games/summerstory" --offscreen --developer --replay tools/replays/menu_tour.replay \
   --shots "$scratch/shots" --seed 1
 want=$(grep -c '^shot ' tools/replays/menu_tour.replay)
 got=$(find "$scratch/shots" -name '*.png' | wc -l)

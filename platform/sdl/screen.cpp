@@ -5,7 +5,10 @@
 
 #include <cmath>
 
+#include "platform/asset_catalog.h"
+#include "platform/file_source.h"
 #include "platform/sdl/image_library.h"
+#include "platform/sdl/image_loader.h"
 
 namespace summer {
 
@@ -94,6 +97,19 @@ WindowScreen::WindowScreen(const std::string& title, bool vsync) {
     if (!m_canvas && !make_canvas()) {
         m_error = std::string("cannot create the drawing canvas: ") + SDL_GetError();
     }
+}
+
+void WindowScreen::set_icon(const AssetCatalog& catalog, const FileSource& files) {
+    const SpriteInfo* icon = catalog.sprite("spr_app_icon");
+    if (!m_window || !icon || icon->frames.empty()) return;
+    const auto bytes = files.read(icon->frames.front());
+    if (!bytes) return;
+    std::string error;
+    SDL_Surface* picture = load_art(icon->frames.front(), *bytes, static_cast<int>(icon->width),
+                                    static_cast<int>(icon->height), error);
+    if (!picture) return;
+    SDL_SetWindowIcon(m_window, picture);
+    SDL_FreeSurface(picture);
 }
 
 WindowScreen::~WindowScreen() {

@@ -16,6 +16,9 @@ struct SDL_Window;
 
 namespace summer {
 
+class AssetCatalog;
+class FileSource;
+
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -79,6 +82,9 @@ public:
     std::optional<LogicalPoint> window_to_logical(double x, double y) const;
     std::optional<LogicalPoint> normalised_to_logical(double x, double y) const;
     SDL_Window* window() const { return m_window; }
+    // The game's icon (the sprite spr_app_icon) in the window's frame and the task bar; without
+    // it the window shows the system's, which is no reason to stop.
+    void set_icon(const AssetCatalog& catalog, const FileSource& files);
 
 private:
     bool make_canvas();

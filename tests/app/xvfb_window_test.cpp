@@ -1,6 +1,6 @@
 // The real window on an X server: under Xvfb the game's window opens, a click sent with xdotool
 // reaches the game as a tap at logical coordinates, and the X screen shows what the replay's
-// screenshot shows. Skips, saying why, where Xvfb or xdotool is not installed or cannot start.
+// screenshot shows, and the window carries the game's icon. Skips, saying why, where Xvfb or xdotool is not installed or cannot start.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -160,6 +160,38 @@ std::optional<RgbImage> grab_window(const std::string& display_name, unsigned lo
     return result;
 }
 
+// The icon the window gives the window manager (_NET_WM_ICON: width, height, then ARGB pixels);
+// nothing if it has none.
+struct WindowIcon {
+    unsigned long width = 0;
+    unsigned long height = 0;
+    std::vector<std::uint32_t> pixels;  // ARGB
+    std::uint32_t at(unsigned long x, unsigned long y) const { return pixels.at(y * width + x); }
+};
+std::optional<WindowIcon> window_icon(const std::string& display_name, unsigned long window) {
+    Display* display = XOpenDisplay(display_name.c_str());
+    if (!display) return std::nullopt;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::optional<WindowIcon> result;
+    const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+    if (XGetWindowProperty(display, window, icon, 0, 1 << 20, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count >= 2) {
+        // Xlib hands 32-bit items over as (sign-extended) longs.
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        WindowIcon found{items[0], items[1], {}};
+        for (unsigned long i = 2; i < count; ++i) found.pixels.push_back(static_cast<std::uint32_t>(items[i]));
+        if (found.pixels.size() == found.width * found.height) result = std::move(found);
+    }
+    if (data) XFree(data);
+    XCloseDisplay(display);
+    return result;
+}
+
 TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
     const auto xvfb = on_path("Xvfb");
     const auto xdotool = on_path("xdotool");
@@ -220,6 +252,14 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
                                           {"DISPLAY=" + display});
     ASSERT_FALSE(found.empty()) << "the window did not appear on " << display;
     const unsigned long window = std::stoul(found);
+
+    // The window carries the game's icon (the scene's spr_app_icon at its 64 x 64: a yellow disc
+    // on blue).
+    const auto icon = window_icon(display, window);
+    ASSERT_TRUE(icon) << "the window has no icon of 64 x 64";
+    EXPECT_EQ(icon->width, 64u);
+    EXPECT_EQ(icon->at(2, 2), 0xff5fc0dbu);
+    EXPECT_EQ(icon->at(32, 32), 0xffffc857u);
 
     auto screen = grab_window(display, window);
     auto picture = read_png(shot);

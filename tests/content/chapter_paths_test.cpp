@@ -352,12 +352,7 @@ std::vector<Path> every_path() {
 std::string path_name(const Path& p) {
     std::string name = "chapter_" + two_digits(p.chapter) + "_";
     for (int option : p.picks) name += static_cast<char>('a' + option);
-    for (const auto& [score, value] : p.love) {
-        // Appended piece by piece: GCC 12 at -O3 gives a false -Wrestrict for "_" + s + "1".
-        name += '_';
-        name += score.substr(0, score.find('_'));
-        name += value > 0 ? '1' : '0';
-    }
+    for (const auto& [score, value] : p.love) name += "_" + score.substr(0, score.find('_')) + (value > 0 ? "1" : "0");
     if (p.name.empty()) name += "_no_name";
     return name;
 }

@@ -1,6 +1,7 @@
-"""Generates the title logos, the studio's animated logo and the four app tiles of the promotion screens.
+"""Generates the title logos, the studio's animated logo, the four app tiles of the promotion screens
+and the game's own icon (the desktop's and the window's).
 
-Run: python3 tools/art/make_logos.py (writes under assets/sprites/ui/).
+Run: python3 tools/art/make_logos.py (writes under assets/sprites/ui/ and assets/icons/).
 """
 
 import math
@@ -14,6 +15,7 @@ import svgkit as k  # noqa: E402
 import ui_kit as ui  # noqa: E402
 
 UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "sprites", "ui")
+ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "icons")
 
 
 def title_logo(name, w=600, h=260, with_rays=True):
@@ -41,6 +43,38 @@ def title_logo(name, w=600, h=260, with_rays=True):
             f'stroke-linecap="round"/><path d="M{cx - 190},{214} q18,-12 36,0 t36,0 t36,0" fill="none" '
             f'stroke="#5FC0DB" stroke-width="5" stroke-linecap="round"/>')
     svg.save(os.path.join(UI, name))
+
+
+def app_icon(name, size=512):
+    """The title logo's sun, lake wave and lettering on a dusk tile: an "S" that reads at 48 px."""
+    svg = k.Svg(size, size)
+    s = size / 512
+    sky = svg.linear(0, 0, 0, size, [(0, "#3A2350"), (0.55, "#8A4A78"), (0.78, "#FF8A5C"), (1, "#FFB347")])
+    tile = k.rounded_rect_path(8 * s, 8 * s, 496 * s, 496 * s, 96 * s)
+    svg.add(f'<path d="{tile}" fill="{sky}"/>')
+    sun_x, sun_y = 352 * s, 150 * s
+    rays = []
+    for i in range(12):
+        a = math.radians(i * 30 + 8)
+        rays.append(f"M{sun_x + 78 * s * math.cos(a - 0.09):.1f},{sun_y + 78 * s * math.sin(a - 0.09):.1f} "
+                    f"L{sun_x + 108 * s * math.cos(a):.1f},{sun_y + 108 * s * math.sin(a):.1f} "
+                    f"L{sun_x + 78 * s * math.cos(a + 0.09):.1f},{sun_y + 78 * s * math.sin(a + 0.09):.1f} Z")
+    svg.add(f'<path d="{" ".join(rays)}" fill="#FFC857" stroke="#FFC857" stroke-width="{6 * s:.1f}" '
+            f'stroke-linejoin="round"/>')
+    sc.disc(svg, sun_x, sun_y, 68 * s, "#FFE08A", "#FF9F43")
+    # The lake along the foot of the tile, clipped to its rounded corners by drawing it as a path.
+    lake = (f"M{8 * s:.1f},{392 * s:.1f} H{504 * s:.1f} V{408 * s:.1f} "
+            f"A{96 * s:.1f},{96 * s:.1f} 0 0 1 {408 * s:.1f},{504 * s:.1f} H{104 * s:.1f} "
+            f"A{96 * s:.1f},{96 * s:.1f} 0 0 1 {8 * s:.1f},{408 * s:.1f} Z")
+    water = svg.linear(0, 392 * s, 0, 504 * s, [(0, "#5FC0DB"), (1, "#2F7FA6")])
+    svg.add(f'<path d="{lake}" fill="{water}"/>')
+    fill = svg.linear(0, 120 * s, 0, 420 * s, [(0, "#FFF4DC"), (0.55, "#FFE08A"), (1, "#FFB347")])
+    svg.text("S", 214 * s, 400 * s, fill, font="lobster", size=380 * s, stroke="#3A2350",
+             stroke_width=22 * s, shadow="#2B2140", shadow_dy=10 * s, shadow_opacity=0.55)
+    wave = f"M{300 * s:.1f},{440 * s:.1f} q{26 * s:.1f},{-16 * s:.1f} {52 * s:.1f},0 t{52 * s:.1f},0 t{52 * s:.1f},0"
+    svg.add(f'<path d="{wave}" fill="none" stroke="#3A2350" stroke-width="{16 * s:.1f}" stroke-linecap="round"/>'
+            f'<path d="{wave}" fill="none" stroke="#BDEBF7" stroke-width="{7 * s:.1f}" stroke-linecap="round"/>')
+    svg.save(os.path.join(ICONS, name))
 
 
 def vantrel_frames(count=8):
@@ -153,6 +187,7 @@ def main():
     tile("button_ashgrove.svg", "Ashgrove", icon_ashgrove, "amber")
     tile("button_orbitel.svg", "Orbitel", icon_orbitel, "plum")
     tile("button_whimsey.svg", "Whimsey", icon_whimsey, "coral")
+    app_icon("summerstory.svg")
 
 
 if __name__ == "__main__":
