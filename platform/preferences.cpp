@@ -14,7 +14,7 @@ namespace summer {
 namespace {
 
 // A preferences file is a few hundred bytes; anything far larger is not one.
-constexpr std::uintmax_t largest_preferences_file = 64 * 1024;
+constexpr std::uintmax_t largest_preferences_file = std::uintmax_t{64} * 1024;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);

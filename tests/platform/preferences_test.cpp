@@ -84,7 +84,7 @@ TEST(Preferences, AFileThatIsNoPreferencesFileGivesTheDefaultsWithOneLine) {
     const auto binary = folder.path() / "binary.ini";
     std::ofstream(binary, std::ios::binary) << std::string("[preferences]\nmusic_volume = 3\0\x01", 32);
     const auto huge = folder.path() / "huge.ini";
-    std::ofstream(huge) << "[preferences]\n" << std::string(100 * 1024, '#') << '\n';
+    std::ofstream(huge) << "[preferences]\n" << std::string(std::size_t{100} * 1024, '#') << '\n';
     for (const auto& file : {binary, huge, folder.path()}) {
         std::string fault;
         Preferences read = read_preferences_file(file, &fault);
