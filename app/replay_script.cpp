@@ -1,8 +1,9 @@
 // Reading replay scripts.
 #include "app/replay_script.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/decimal.h"
 
 namespace summer {
 
@@ -15,10 +16,7 @@ std::string_view trim(std::string_view s) {
 }
 
 std::optional<double> number(std::string_view s) {
-    double value = 0;
-    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (error != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return parse_decimal(s);
 }
 
 bool is_name(std::string_view s) {

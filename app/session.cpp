@@ -14,6 +14,7 @@
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/house_advert.h"
 #include "platform/sdl/image_loader.h"
+#include "platform/sdl/main_loop.h"
 #include "platform/sdl/rw_file_source.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_audio.h"
@@ -272,7 +273,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         pump.set_preferences(&preferences);
         WindowLoop loop({engine, *window, pump, frames, prompt, trace, runner ? &*runner : nullptr});
         if (hooks.step_observer) loop.set_observer(hooks.step_observer);
-        while (loop.step()) loop.wait();
+        run_main_loop([&] { return loop.step(); }, [&] { loop.wait(); });
     }
     if (hooks.process_ends_with_session) audio.leave_open_for_exit();
     if (runner && runner->failed()) {

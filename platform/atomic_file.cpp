@@ -14,6 +14,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/stored_files.h"
+
 namespace summer {
 
 namespace {
@@ -151,6 +153,7 @@ bool write_all(int fd, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
+    keep_written_files();
     return true;
 }
 

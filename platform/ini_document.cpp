@@ -1,9 +1,7 @@
 // Parsing and writing the INI form of the save file.
 #include "platform/ini_document.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "platform/decimal.h"
 #include "platform/trace.h"
 
 namespace summer {
@@ -140,13 +138,7 @@ std::optional<double> IniDocument::number(std::string_view section, std::string_
     if (!value) return std::nullopt;
     std::string_view digits = trim(*value);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    double result = 0;
-    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), result);
-    if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(result)) return std::nullopt;
-    return result;
+    return parse_decimal(digits);
 }
 
 void IniDocument::set_raw(std::string_view section, std::string_view key, std::string_view encoded) {

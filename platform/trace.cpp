@@ -1,16 +1,13 @@
 // Trace lines and the number and text formatting they share with the save file.
 #include "platform/trace.h"
 
-#include <charconv>
 #include <cstdio>
+
+#include "platform/decimal.h"
 
 namespace summer {
 
-std::string format_number(double value) {
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string format_number(double value) { return shortest_decimal(value); }
 
 std::string quote_text(std::string_view text) {
     std::string out = "\"";

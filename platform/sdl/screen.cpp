@@ -19,6 +19,17 @@ constexpr int logical_height = 600;
 int scaled(int size, double scale) {
     return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
+
+#ifdef __EMSCRIPTEN__
+// In a browser the page's style sizes the canvas to the whole page. SDL follows that size, and
+// its later changes, only when it differs from the size the window was asked for: a window of one
+// pixel always does.
+constexpr int first_window_width = 1;
+constexpr int first_window_height = 1;
+#else
+constexpr int first_window_width = logical_width;
+constexpr int first_window_height = logical_height;
+#endif
 }  // namespace
 
 void Screen::begin_frame() {
@@ -80,7 +91,7 @@ SDL_Texture* OffscreenScreen::snapshot() {
 
 WindowScreen::WindowScreen(const std::string& title, bool vsync) {
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                logical_width, logical_height,
+                                first_window_width, first_window_height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         m_error = std::string("cannot open the window: ") + SDL_GetError();

@@ -1,0 +1,31 @@
+// The loop on a desktop, and in a browser paced by its animation frames.
+#include "platform/sdl/main_loop.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace summer {
+
+#ifdef __EMSCRIPTEN__
+
+// The game's code is suspended (asyncify) until the browser draws its next frame, and resumed in
+// that frame's callback: the session's stack, and everything on it, stays as it is meanwhile.
+// The name prompt's own loop waits the same way, through SDL's waits.
+EM_JS(void, wait_for_animation_frame, (), {
+    Asyncify.handleSleep(function(wake_up) { requestAnimationFrame(function() { wake_up(); }); });
+});
+
+void run_main_loop(const std::function<bool()>& step, const std::function<void()>&) {
+    while (step()) wait_for_animation_frame();
+}
+
+#else
+
+void run_main_loop(const std::function<bool()>& step, const std::function<void()>& wait) {
+    while (step()) wait();
+}
+
+#endif
+
+}  // namespace summer
