@@ -153,7 +153,6 @@ bool write_all(int fd, std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    keep_written_files();
     return true;
 }
 
@@ -199,6 +198,7 @@ bool replace_in_folder(int folder_fd, const std::filesystem::path& path, std::st
     if (options.durable) ::fsync(folder_fd);
     // The one place where a write of the game's files has succeeded.
     reached(WriteStep::done);
+    keep_written_files();
     return true;
 }
 

@@ -39,6 +39,7 @@ Module['preRun'].push(function () {
 // One copy at a time; a write during a copy is followed by one more copy.
 var keeping = false;
 var keepAgain = false;
+var keepFailures = 0;
 Module['filesKept'] = true;
 Module['keepWrittenFiles'] = function () {
   Module['filesKept'] = false;
@@ -49,7 +50,13 @@ Module['keepWrittenFiles'] = function () {
   keeping = true;
   FS.syncfs(false, function (error) {
     keeping = false;
-    if (error) console.warn('summerstory: the save cannot be stored in this browser (' + error + ')');
+    // A file written and replaced again while the copy ran fails it: the next copy has it.
+    if (error && !keepAgain) {
+      keepAgain = ++keepFailures < 3;
+      console.warn('summerstory: the save cannot be stored in this browser (' + error + ')' +
+                   (keepAgain ? '; trying again' : ''));
+    }
+    if (!error) keepFailures = 0;
     if (keepAgain) {
       keepAgain = false;
       Module['keepWrittenFiles']();
