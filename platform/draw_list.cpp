@@ -9,11 +9,12 @@ DrawList::Call& DrawList::add(Call::Kind kind) {
     return call;
 }
 
-void DrawList::background(const Background& background) {
+void DrawList::background(const Background& background, double alpha) {
     Call& call = add(Call::Kind::background);
     call.name = background.name;
     call.number = background.index.value_or(-1);
     call.values[0] = background.index ? 1 : 0;
+    call.values[1] = alpha;
 }
 
 void DrawList::sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
@@ -87,10 +88,16 @@ void DrawList::replay(Renderer& renderer) const {
     for (const Call& call : m_calls) {
         const double* v = call.values;
         switch (call.kind) {
-            case Call::Kind::background:
-                renderer.draw_background(v[0] != 0 ? Background::numbered(call.number)
-                                                   : Background::named(call.name));
+            case Call::Kind::background: {
+                const Background background =
+                    v[0] != 0 ? Background::numbered(call.number) : Background::named(call.name);
+                if (v[1] >= 1) {
+                    renderer.draw_background(background);
+                } else {
+                    renderer.fade_in_background(background, v[1]);
+                }
                 break;
+            }
             case Call::Kind::sprite:
                 renderer.draw_sprite(call.name, call.number, v[0], v[1], v[2], v[3], v[4]);
                 break;

@@ -17,7 +17,8 @@ public:
     bool empty() const { return m_calls.empty(); }
     std::size_t size() const { return m_calls.size(); }
 
-    void background(const Background& background);
+    // A background, at an alpha below 1 when it fades in over what is drawn already.
+    void background(const Background& background, double alpha = 1);
     void sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                 double scale_y, double alpha);
     void fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha);
@@ -62,6 +63,9 @@ public:
     void begin_frame() override;
     void end_frame() override;
     void draw_background(const Background& background) override { m_frame.background(background); }
+    void fade_in_background(const Background& background, double alpha) override {
+        m_frame.background(background, alpha);
+    }
     void prepare_backgrounds(const std::vector<Background>& soon) override { m_backend.prepare_backgrounds(soon); }
     void prepare_sprite(const std::string& sprite, int frame) override { m_backend.prepare_sprite(sprite, frame); }
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,

@@ -239,6 +239,7 @@ void Engine::open_scene(const std::string& name) {
         if (!entity->persistent()) entity->m_alive = false;
     }
     std::erase_if(m_entities, [](const auto& entity) { return !entity->alive(); });
+    if (!m_background.empty()) m_previous_background = m_background;
     m_background = {};
     m_focus.reset();
     m_scene = name;
@@ -256,10 +257,30 @@ void Engine::animate(Entity& entity) {
     if (entity.frame < 0) entity.frame += frames;
 }
 
+void Engine::set_background(Background background) {
+    if (background == m_background) return;
+    // A scene opens with no background: the one before it is the old scene's, which fades out.
+    if (!m_background.empty()) m_previous_background = m_background;
+    m_background = std::move(background);
+    m_background_since = m_tick;
+}
+
+bool Engine::motion() const {
+    return !m_platform.preferences || !m_platform.preferences->on(preference("reduced_motion"));
+}
+
 void Engine::draw() {
     Renderer& r = renderer();
     r.begin_frame();
-    if (!m_background.empty()) r.draw_background(m_background);
+    constexpr std::int64_t cross_fade_ticks = 24;
+    const std::int64_t fading = m_tick - m_background_since + 1;
+    if (motion() && fading < cross_fade_ticks && !m_previous_background.empty() && !m_background.empty()) {
+        const double t = static_cast<double>(fading) / cross_fade_ticks;
+        r.draw_background(m_previous_background);
+        r.fade_in_background(m_background, t * t * (3 - 2 * t));
+    } else if (!m_background.empty()) {
+        r.draw_background(m_background);
+    }
     std::vector<Entity*> order = snapshot();
     std::stable_sort(order.begin(), order.end(),
                      [](const Entity* a, const Entity* b) { return a->depth < b->depth; });

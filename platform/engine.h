@@ -76,8 +76,11 @@ public:
     bool ended() const { return m_ended; }
     void restart();
 
-    void set_background(Background background) { m_background = std::move(background); }
+    void set_background(Background background);
     const Background& background() const { return m_background; }
+    // Whether the drawing moves between ticks (fades, slides, eases): off with the player's
+    // reduced-motion preference. Nothing but drawing reads it.
+    bool motion() const;
 
     std::int64_t tick_count() const { return m_tick; }
 
@@ -126,6 +129,10 @@ private:
     bool m_settling = false;
     bool m_in_tick = false;
     Background m_background;
+    // Drawing only: the background shown before the present one, and the tick it changed on, for
+    // the cross-fade between the two.
+    Background m_previous_background;
+    std::int64_t m_background_since = 0;
     std::int64_t m_tick = 0;
     std::uint64_t m_next_serial = 0;
     std::optional<std::uint64_t> m_focus;  // serial of the focused entity

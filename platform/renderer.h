@@ -41,6 +41,8 @@ public:
     virtual void end_frame() = 0;
 
     virtual void draw_background(const Background& background) = 0;
+    // A background over what is drawn already, at an alpha: the incoming half of a cross-fade.
+    virtual void fade_in_background(const Background& background, double alpha) = 0;
     // The backgrounds the story may show next, nearest first: a backend that takes long to make
     // a picture may make them now, away from the tick that draws them, and let go of any it
     // made ahead that are no longer among them. Drawing never depends on it.

@@ -10,6 +10,7 @@
 #include "story/dialogue.h"
 #include "story/line_text.h"
 #include "story/look_chooser.h"
+#include "story/motion.h"
 #include "story/notification.h"
 
 namespace summer {
@@ -45,6 +46,7 @@ void ChapterController::on_create() {
     dialogue.clear();
     chapter_title = m_script->title;
     chapter_number = m_script->number_label();
+    m_opened_tick = engine.tick_count();
     prepare_backgrounds();
 }
 
@@ -72,12 +74,25 @@ void ChapterController::prepare_backgrounds() {
 }
 
 void ChapterController::on_draw(Renderer& renderer) {
-    if (frame_key(store_of(engine()).current_frame) == 0) {
-        draw_chapter_start(engine(), renderer, chapter_number, chapter_title);
+    constexpr int card_fade_ticks = 40;
+    constexpr int portrait_ticks = 16;
+    Engine& engine = this->engine();
+    if (frame_key(store_of(engine).current_frame) == 0) {
+        draw_chapter_start(engine, renderer, chapter_number, chapter_title,
+                           eased_progress(engine, m_opened_tick, card_fade_ticks));
         return;
     }
+    if (character != m_drawn_character) {
+        m_leaving_character = m_drawn_character;
+        m_drawn_character = character;
+        m_character_since = engine.tick_count();
+    }
+    const double shown = eased_progress(engine, m_character_since, portrait_ticks);
     draw_dialogue(renderer, dialogue);
-    draw_character(engine(), renderer, character);
+    if (shown < 1 && !m_leaving_character.empty()) {
+        draw_character(engine, renderer, m_leaving_character, PortraitMotion{1 - shown, false});
+    }
+    draw_character(engine, renderer, character, PortraitMotion{shown, true});
 }
 
 void ChapterController::advance() { store_of(engine()).current_frame += 1; }

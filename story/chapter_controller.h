@@ -45,6 +45,13 @@ private:
     void prepare_backgrounds();
 
     std::shared_ptr<const ChapterScript> m_script;
+    // Drawing only: the tick the chapter opened on (its start card fades in from there), and the
+    // speaker drawn last with the tick it came on, so that a new speaker's portrait comes in while
+    // the one before goes.
+    std::int64_t m_opened_tick = 0;
+    std::string m_drawn_character;
+    std::string m_leaving_character;
+    std::int64_t m_character_since = 0;
 };
 
 // The chapter controller of the active scene, if it has one.

@@ -3,12 +3,15 @@
 // button no longer receives the same tap: exactly one pick runs per tap.
 #include "story/choice_button.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "state/store.h"
 #include "story/chapter_controller.h"
 #include "story/chapter_script.h"
 #include "story/effects_table.h"
+#include "story/motion.h"
 #include "story/notification.h"
 
 namespace summer {
@@ -29,6 +32,7 @@ ChoiceButton::ChoiceButton(int option) : Entity(kinds[option]), m_option(option)
 void ChoiceButton::on_create() {
     x = 370;
     y = positions_y[m_option];
+    m_created_tick = engine().tick_count();
 }
 
 void ChoiceButton::on_tap(double, double) {
@@ -55,19 +59,26 @@ void ChoiceButton::on_tap(double, double) {
     engine.destroy_group(default_choice_group);
 }
 
-void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text) {
+void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text, double alpha) {
     // A black ring under the shadow keeps the silver half of the caption readable on the teal body.
-    renderer.draw_text_outline(x + 2, y - 12, text, Corners::all(colors::silver), 1);
-    renderer.draw_text_wrapped(x + 3, y - 13, text, 24, 784, Corners::all(colors::black), 1);
+    renderer.draw_text_outline(x + 2, y - 12, text, Corners::all(colors::silver), alpha);
+    renderer.draw_text_wrapped(x + 3, y - 13, text, 24, 784, Corners::all(colors::black), alpha);
     renderer.draw_text_wrapped(x + 2, y - 12, text, 24, 784,
-                               Corners{colors::white, colors::silver, colors::white, colors::silver}, 1);
+                               Corners{colors::white, colors::silver, colors::white, colors::silver}, alpha);
 }
 
 void ChoiceButton::on_draw(Renderer& renderer) {
-    Entity::on_draw(renderer);
+    // The buttons ease in one after the other, sliding a little from the right; they answer taps
+    // at their place from the first tick.
+    constexpr int ease_ticks = 14;
+    constexpr int stagger_ticks = 4;
+    constexpr double slide = 40;
+    const double shown = eased_progress(engine(), m_created_tick + stagger_ticks * m_option, ease_ticks);
+    const double drawn_x = x + slide * (1 - shown);
+    renderer.draw_sprite(sprite, static_cast<int>(std::floor(frame)), drawn_x, y, scale_x, scale_y, alpha * shown);
     const Store& store = store_of(engine());
     const std::string& label = m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c;
-    draw_button_caption(renderer, x, y, label);
+    draw_button_caption(renderer, drawn_x, y, label, shown);
 }
 
 }  // namespace summer

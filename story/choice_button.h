@@ -2,6 +2,9 @@
 // its label from the store. A tap on one is the player's pick.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/entity.h"
 
 namespace summer {
@@ -21,9 +24,10 @@ public:
 
 private:
     int m_option;
+    std::int64_t m_created_tick = 0;  // drawing only: the button eases in from there
 };
 
 // A caption in the style of the choice buttons: a black shadow, then white and silver on top.
-void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text);
+void draw_button_caption(Renderer& renderer, double x, double y, const std::string& text, double alpha = 1);
 
 }  // namespace summer

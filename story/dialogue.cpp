@@ -34,7 +34,7 @@ void draw_dialogue(Renderer& renderer, const std::string& dialogue) {
                                1);
 }
 
-void draw_character(Engine& engine, Renderer& renderer, const std::string& character) {
+void draw_character(Engine& engine, Renderer& renderer, const std::string& character, PortraitMotion motion) {
     const Speaker* speaker = find_speaker(character);
     if (!speaker) return;
     Store& store = store_of(engine);
@@ -46,9 +46,13 @@ void draw_character(Engine& engine, Renderer& renderer, const std::string& chara
         const double look = std::isfinite(store.player_look) ? std::floor(store.player_look) : 0;
         frame = frames > 0 ? static_cast<int>(std::clamp(look, 0.0, frames - 1.0)) : 0;
     }
-    renderer.draw_sprite(sprite, frame, speaker->x, speaker->y, 1, 1, 1);
+    // Each portrait comes in from its own side of the screen, towards the middle.
+    constexpr double slide = 36;
+    const double outwards = speaker->x < Engine::screen_width / 2 ? -1 : 1;
+    renderer.draw_sprite(sprite, frame, speaker->x + outwards * slide * (1 - motion.shown), speaker->y, 1, 1,
+                         motion.shown);
     const std::string name = speaker->player ? store.player_name : std::string(speaker->name);
-    if (name.empty()) return;
+    if (name.empty() || !motion.draw_name) return;
     // Half the screen at most: a name the prompt could not take, from an edited save, is cut.
     constexpr double most_name_width = 380;
     draw_name_on_plate(renderer, engine.measure(), 16, 2, name,
@@ -56,11 +60,11 @@ void draw_character(Engine& engine, Renderer& renderer, const std::string& chara
 }
 
 void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,
-                        const std::string& chapter_title) {
+                        const std::string& chapter_title, double alpha) {
     renderer.set_font("font_chapter");
-    renderer.draw_text(300, 130, chapter_number, white_silver, 1);
+    renderer.draw_text(300, 130, chapter_number, white_silver, alpha);
     renderer.set_font("font_chapter_title");
-    renderer.draw_text(270, 230, chapter_title, white_silver, 1);
+    renderer.draw_text(270, 230, chapter_title, white_silver, alpha);
     Store& store = store_of(engine);
     store.player_look = std::round(store.player_look);
 }

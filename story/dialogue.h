@@ -20,10 +20,19 @@ struct DialogueBox {
 
 // The blue box with the line; nothing for an empty line.
 void draw_dialogue(Renderer& renderer, const std::string& dialogue);
+// How far a portrait has come in: 1 stands in its place; below 1 it is still fading in and
+// sliding from its own edge of the screen.
+struct PortraitMotion {
+    double shown = 1;
+    bool draw_name = true;
+};
+
 // The portrait and name of a speaker key; nothing for "story", "" or a key not in the table.
-void draw_character(Engine& engine, Renderer& renderer, const std::string& character);
-// The start card: number label and title. It also rounds `store.player_look` to a whole look.
+void draw_character(Engine& engine, Renderer& renderer, const std::string& character,
+                    PortraitMotion motion = {});
+// The start card: number label and title, at an alpha while it fades in over its backdrop. It
+// also rounds `store.player_look` to a whole look.
 void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& chapter_number,
-                        const std::string& chapter_title);
+                        const std::string& chapter_title, double alpha = 1);
 
 }  // namespace summer

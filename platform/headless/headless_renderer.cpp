@@ -41,6 +41,11 @@ void HeadlessRenderer::draw_background(const Background& background) {
     m_current.push_back(std::move(call));
 }
 
+void HeadlessRenderer::fade_in_background(const Background& background, double alpha) {
+    draw_background(background);
+    m_current.back().alpha = alpha;
+}
+
 void HeadlessRenderer::draw_sprite(const std::string& sprite, int frame, double x, double y,
                                    double scale_x, double scale_y, double alpha) {
     DrawCall call;

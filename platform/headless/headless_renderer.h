@@ -47,6 +47,7 @@ public:
     void begin_frame() override;
     void end_frame() override;
     void draw_background(const Background& background) override;
+    void fade_in_background(const Background& background, double alpha) override;
     void prepare_backgrounds(const std::vector<Background>& soon) override;
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                      double scale_y, double alpha) override;

@@ -328,8 +328,10 @@ void SdlRenderer::ask_for_pictures() {
     m_preparer.request_only(pictures);
 }
 
-void SdlRenderer::draw_background(const Background& background) {
-    if (m_skipping) return;
+void SdlRenderer::draw_background(const Background& background) { fade_in_background(background, 1); }
+
+void SdlRenderer::fade_in_background(const Background& background, double alpha) {
+    if (m_skipping || alpha <= 0) return;
     auto file = m_assets.background_file(background);
     if (!file) return;
     const auto [width, height] = background_pixels(m_screen.scale());
@@ -337,8 +339,8 @@ void SdlRenderer::draw_background(const Background& background) {
     SDL_Texture* texture = picture->texture;
     if (!texture) return;
     const SDL_FRect whole{0, 0, 800, 600};
-    SDL_SetTextureBlendMode(texture, picture->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, picture->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(texture, byte_alpha(alpha));
     SDL_RenderCopyF(m_screen.renderer(), texture, nullptr, &whole);
 }
 

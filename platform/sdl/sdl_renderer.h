@@ -50,6 +50,7 @@ public:
     void end_frame() override;
 
     void draw_background(const Background& background) override;
+    void fade_in_background(const Background& background, double alpha) override;
     void prepare_backgrounds(const std::vector<Background>& soon) override;
     void prepare_sprite(const std::string& sprite, int frame) override;
     bool last_frame_outdated() const override { return m_outdated || m_drew_stand_in; }

@@ -59,6 +59,9 @@ struct DrawnGame {
         headless.assets = AssetCatalog::load(files, faults);
         headless.save_dir = save_dir;
         headless.prompt.answer_next("Sam");
+        // The road taps on every tick, and with motion every tick after a tap moves: the still
+        // frames the filter must leave out come from the design's picture.
+        headless.preferences.set(preference("reduced_motion"), 1);
         return headless;
     }
 };

@@ -37,6 +37,9 @@ public:
     void draw_background(const Background& b) override {
         if (mode != Mode::target_alone) m_out.draw_background(b);
     }
+    void fade_in_background(const Background& b, double a) override {
+        if (mode != Mode::target_alone) m_out.fade_in_background(b, a);
+    }
     void draw_sprite(const std::string& s, int f, double x, double y, double sx, double sy, double a) override {
         if (mode != Mode::target_alone) m_out.draw_sprite(s, f, x, y, sx, sy, a);
     }

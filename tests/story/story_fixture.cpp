@@ -69,6 +69,8 @@ ChapterRun::ChapterRun(std::shared_ptr<const ChapterScript> script, int looks, b
     headless.developer = developer;
     headless.assets = story_test_assets(looks);
     headless.trace.set_recording(true);
+    // The design's still picture: what moves between ticks has tests of its own.
+    headless.preferences.set(preference("reduced_motion"), 1);
     engine = std::make_unique<Engine>(headless.platform());
     engine->add_persistent([] { return std::make_unique<Store>(); });
     add_chapter_scene(*engine, script);
