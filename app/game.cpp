@@ -1,6 +1,7 @@
 // The game's scenes and persistent entities, registered on the engine.
 #include "app/game.h"
 
+#include <iostream>
 #include <memory>
 
 #include "content/chapter_library.h"
@@ -22,7 +23,11 @@ std::shared_ptr<const GameData> load_game_data(const FileSource& assets_folder,
                                                std::vector<std::string>& faults) {
     auto data = std::make_shared<GameData>();
     std::vector<ScriptFault> chapter_faults;
-    data->chapters = load_chapter_library(assets_folder, "chapters", assets, measure, chapter_faults);
+    // What must hold before play is checked here; how each line fits its box is checked when its
+    // chapter first opens (the lint and the tests check every line), so that the start does not
+    // measure the whole story.
+    data->chapters = load_chapter_library(assets_folder, "chapters", assets, measure, chapter_faults,
+                                          LintScope::structure);
     for (const auto& fault : chapter_faults) faults.push_back(fault.to_string());
     for (auto& missing : missing_story_assets(assets)) faults.push_back(std::move(missing));
     return data;
@@ -38,7 +43,12 @@ std::vector<std::string> lint_content_folder(const std::filesystem::path& folder
 void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.add_persistent([] { return std::make_unique<Store>(); });
     // Without data (tests of other parts) every chapter is its stand-in.
-    add_chapter_scenes(engine, data ? data->chapters : stand_in_library());
+    add_chapter_scenes(engine, data ? data->chapters : stand_in_library(), [](const std::vector<ScriptFault>& faults) {
+        // Said as a start-up fault is; the chapter's stand-in leads on to the next scene.
+        for (const auto& fault : faults) std::cerr << "summerstory: " << fault.to_string() << '\n';
+        std::cerr << "summerstory: " << faults.size() << (faults.size() == 1 ? " problem" : " problems")
+                  << " found in " << faults.front().file << "; the chapter is left out\n";
+    });
     register_menu_scenes(engine);
 }
 

@@ -115,7 +115,6 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                             hooks.required_sprites.end());
     TtfTextMeasure measure(catalog, files);
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
-    const std::filesystem::path widths_file = save_dir / "text-widths.bin";
     // While SDL's video starts on this thread, workers check the asset files and open the audio
     // and image libraries, open the fonts and read and check the chapters, and make the first
     // frame's pictures: together they would take longer than the video. They share nothing: the
@@ -130,9 +129,6 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     std::vector<std::string> data_faults;
     auto load_data = [&] {
         data_faults = check_fonts(catalog, files, required, measure);
-        // What earlier runs measured with these very fonts is kept beside the save: the lint
-        // measures every line of the story, which would otherwise be most of the start.
-        measure.load_widths(widths_file);
         return hooks.load_data ? hooks.load_data(files, catalog, measure, data_faults) : nullptr;
     };
     // The first frame's pictures are made (or read back from the art cache) beside the video too,
@@ -174,7 +170,6 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         err << program << "the save folder " << save_dir.string() << " cannot be made\n";
         return exit_cannot_start;
     }
-    measure.save_widths(widths_file);
     // The player's preferences, beside the save; a damaged file costs only what cannot be read.
     std::string preferences_fault;
     Preferences preferences = read_preferences_file(save_dir / preferences_file_name, &preferences_fault);

@@ -4,6 +4,7 @@
 // the tests.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/game.h"
 #include "bench/bench_support.h"
 #include "bench/playthrough.h"
+#include "content/chapter_library.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/screen.h"
@@ -18,6 +20,8 @@
 #include "platform/sdl/ttf_text_measure.h"
 #include "state/save_file.h"
 #include "state/store.h"
+#include "story/chapter_lint.h"
+#include "story/dialogue.h"
 
 namespace summer {
 namespace {
@@ -164,27 +168,33 @@ void BM_LintAllChapters(benchmark::State& state) {
 }
 BENCHMARK(BM_LintAllChapters)->Unit(benchmark::kMillisecond);
 
-// The same lint as a start after the first does it: the measure first reads the widths an
-// earlier run kept beside the save.
-void BM_LintAllChaptersKeptWidths(benchmark::State& state) {
-    const auto widths = bench_scratch_folder(false) / "text-widths.bin";
-    {
-        TtfTextMeasure measure(bench_catalog(), bench_files());
-        lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure);
-        measure.save_widths(widths);
-    }
-    std::size_t faults = 0;
+// What the game does when a chapter first opens: the check that each of its lines fits the
+// box, on that tick. The measure is the game's, its fonts open and nothing measured yet; the
+// figure is the whole story's, and the longest chapter's is a counter.
+void BM_ChapterLineCheck(benchmark::State& state) {
+    std::vector<ScriptFault> faults;
+    TtfTextMeasure structure_measure(bench_catalog(), bench_files());
+    const ChapterLibrary library = load_chapter_library(bench_files(), "chapters", bench_catalog(), structure_measure,
+                                                        faults, LintScope::structure);
+    double longest_ms = 0;
     for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
         TtfTextMeasure measure(bench_catalog(), bench_files());
-        measure.load_widths(widths);
-        faults = lint_content_folder(bench_assets_dir() / "chapters", bench_catalog(), measure).size();
-        benchmark::DoNotOptimize(faults);
+        measure.line_height(DialogueBox::font);  // the fonts are open by the time play starts
+        state.ResumeTiming();
+        for (const auto& [number, script] : library.scripts) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(lint_chapter(*script, bench_catalog(), measure, LintScope::fit));
+            longest_ms = std::max(longest_ms, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
     }
-    state.counters["faults"] = static_cast<double>(faults);
+    state.counters["longest_chapter_ms"] = longest_ms;
+    state.SetLabel("on the tick a chapter opens; longest chapter < 16.7 ms");
 }
-BENCHMARK(BM_LintAllChaptersKeptWidths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChapterLineCheck)->Unit(benchmark::kMillisecond);
 
-// What the game does with its data at start: read, check and keep every chapter.
+// What the game does with its data at start: read every chapter and check all that must hold
+// before play (no line is measured).
 void BM_LoadGameData(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         TtfTextMeasure measure(bench_catalog(), bench_files());

@@ -12,6 +12,7 @@
 
 #include "content/chapter_catalogue.h"
 #include "content/house_style.h"
+#include "platform/engine.h"
 #include "platform/file_source.h"
 #include "story/chapter_lint.h"
 #include "story/chapter_scenes.h"
@@ -90,8 +91,9 @@ void lint_house_style_beside(const ChapterLibrary& library, const std::filesyste
 
 ChapterLibrary load_chapter_library(const FileSource& files, const std::string& folder,
                                     const AssetCatalog& assets, TextMeasure& measure,
-                                    std::vector<ScriptFault>& faults) {
+                                    std::vector<ScriptFault>& faults, LintScope scope) {
     ChapterLibrary library;
+    library.lines_checked = scope != LintScope::structure;
     const std::string prefix = folder.empty() || folder == "." ? std::string() : folder + "/";
     auto chapters = read_chapters(files, prefix);
     for (int number = 1; number <= chapter_count; ++number) {
@@ -122,7 +124,7 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
                               "next_scene of chapter " + std::to_string(number) + " must be \"" +
                                   std::string(record->next_scene) + "\""});
         }
-        auto lint = lint_chapter(*load.script, assets, measure);
+        auto lint = lint_chapter(*load.script, assets, measure, scope);
         faults.insert(faults.end(), lint.begin(), lint.end());
         library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));
     }
@@ -185,8 +187,24 @@ ChapterLibrary stand_in_library() {
     return library;
 }
 
-void add_chapter_scenes(Engine& engine, const ChapterLibrary& library) {
-    for (const auto& [number, script] : library.scripts) add_chapter_scene(engine, script);
+void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFaultReport report) {
+    for (const auto& [number, script] : library.scripts) {
+        if (library.lines_checked) {
+            add_chapter_scene(engine, script);
+            continue;
+        }
+        // Checked once, on the tick the chapter first opens (a few milliseconds a chapter), so
+        // that the start does not grow with the story.
+        auto checked = std::make_shared<std::shared_ptr<const ChapterScript>>();
+        add_chapter_scene(engine, number, [script, checked, report](Engine& e) {
+            if (!*checked) {
+                const auto faults = lint_chapter(*script, e.assets(), e.measure(), LintScope::fit);
+                *checked = faults.empty() ? script : stand_in_script(script->number);
+                if (!faults.empty() && report) report(faults);
+            }
+            return *checked;
+        });
+    }
     add_empty_scene(engine, after_last_chapter_scene);
 }
 

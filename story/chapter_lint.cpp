@@ -51,8 +51,9 @@ std::string speaker_list() {
 
 class Linter {
 public:
-    Linter(const ChapterScript& script, const AssetCatalog& assets, TextMeasure& measure)
-        : m_script(script), m_assets(assets), m_measure(measure) {}
+    Linter(const ChapterScript& script, const AssetCatalog& assets, TextMeasure& measure, LintScope scope)
+        : m_script(script), m_assets(assets), m_measure(measure),
+          m_structure(scope != LintScope::fit), m_fit(scope != LintScope::structure) {}
 
     std::vector<ScriptFault> run() {
         check_record();
@@ -67,6 +68,9 @@ public:
 
 private:
     void fault(int line, std::string message) {
+        if (m_structure) m_faults.push_back({m_script.file, line, std::move(message)});
+    }
+    void fit_fault(int line, std::string message) {
         m_faults.push_back({m_script.file, line, std::move(message)});
     }
 
@@ -302,13 +306,14 @@ private:
             fault(source_line, "unknown placeholder '" + unknown +
                                    "': a line may insert only {name} and {followers}");
         }
+        if (!m_fit) return;
         const std::string shown = insert_values(line, lint_sample_name, lint_sample_followers);
         const auto rows = layout_rows(shown, DialogueBox::wrap_width, [&](std::string_view row) {
             return m_measure.text_width(DialogueBox::font, row);
         });
         const int fit = dialogue_rows_that_fit(m_measure);
         if (static_cast<int>(rows.size()) > fit) {
-            fault(source_line, "the line takes " + std::to_string(rows.size()) +
+            fit_fault(source_line, "the line takes " + std::to_string(rows.size()) +
                                    " rows; the dialogue box holds " + std::to_string(fit));
         }
     }
@@ -319,6 +324,7 @@ private:
             label.find("{followers}") != std::string::npos) {
             fault(source_line, which + " label '" + label + "' has a placeholder; labels are shown as written");
         }
+        if (!m_fit) return;
         const SpriteInfo* button = m_assets.sprite("spr_button_choice");
         const double width = button ? button->width : default_button_width;
         const double height = button ? button->height : default_button_height;
@@ -334,12 +340,12 @@ private:
         for (const std::string& row : rows) widest = std::max(widest, m_measure.text_width(DialogueBox::font, row));
         const double tall = top + (rows.size() - 1) * 24.0 + m_measure.line_height(DialogueBox::font);
         if (widest > room) {
-            fault(source_line, which + " label '" + label + "' is " +
+            fit_fault(source_line, which + " label '" + label + "' is " +
                                    std::to_string(static_cast<int>(std::ceil(widest))) +
                                    " pixels wide; its button has room for " +
                                    std::to_string(static_cast<int>(room)));
         } else if (tall > height + 0.5) {
-            fault(source_line, which + " label '" + label + "' takes " + std::to_string(rows.size()) +
+            fit_fault(source_line, which + " label '" + label + "' takes " + std::to_string(rows.size()) +
                                    " rows; its button holds one");
         }
     }
@@ -347,6 +353,8 @@ private:
     const ChapterScript& m_script;
     const AssetCatalog& m_assets;
     TextMeasure& m_measure;
+    bool m_structure;  // faults of structure and references are kept
+    bool m_fit;        // text is measured
     std::vector<ScriptFault> m_faults;
 };
 
@@ -359,8 +367,8 @@ int dialogue_rows_that_fit(TextMeasure& measure) {
 }
 
 std::vector<ScriptFault> lint_chapter(const ChapterScript& script, const AssetCatalog& assets,
-                                      TextMeasure& measure) {
-    return Linter(script, assets, measure).run();
+                                      TextMeasure& measure, LintScope scope) {
+    return Linter(script, assets, measure, scope).run();
 }
 
 }  // namespace summer

@@ -17,8 +17,13 @@ class TextMeasure;
 inline constexpr const char* lint_sample_name = "Maximiliana";
 inline constexpr double lint_sample_followers = 99999;
 
+// What a lint checks: everything (the --lint option, the tests), what must hold before play
+// (structure, references, placeholders: no text is measured), or only that every line fits its
+// box and every label its button (the game checks that when a chapter opens).
+enum class LintScope { everything, structure, fit };
+
 std::vector<ScriptFault> lint_chapter(const ChapterScript& script, const AssetCatalog& assets,
-                                      TextMeasure& measure);
+                                      TextMeasure& measure, LintScope scope = LintScope::everything);
 
 // The rows the dialogue box holds with the dialogue font's row height.
 int dialogue_rows_that_fit(TextMeasure& measure);

@@ -7,11 +7,15 @@
 namespace summer {
 
 void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script) {
-    const std::string scene = chapter_scene_name(script->number);
-    engine.add_scene(scene, [script](Engine& e) {
+    const int number = script->number;
+    add_chapter_scene(engine, number, [script = std::move(script)](Engine&) { return script; });
+}
+
+void add_chapter_scene(Engine& engine, int number, ChapterToPlay script) {
+    engine.add_scene(chapter_scene_name(number), [script = std::move(script)](Engine& e) {
         const Background card = Background::named(chapter_card_background);
         if (e.assets().has_background(card)) e.set_background(card);
-        e.create<ChapterController>(0, 0, script);
+        e.create<ChapterController>(0, 0, script(e));
     });
 }
 

@@ -2,6 +2,7 @@
 // backdrop; `myroom_chapter_19` holds nothing of its own.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "story/chapter_script.h"
@@ -15,6 +16,9 @@ inline constexpr const char* chapter_card_background = "bg_chapter_card";
 inline constexpr const char* after_last_chapter_scene = "myroom_chapter_19";
 
 void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script);
+// The same, with the script to play asked for each time the scene opens.
+using ChapterToPlay = std::function<std::shared_ptr<const ChapterScript>(Engine&)>;
+void add_chapter_scene(Engine& engine, int number, ChapterToPlay script);
 void add_empty_scene(Engine& engine, const std::string& name);
 
 }  // namespace summer

@@ -2,8 +2,6 @@
 // window and no SDL video, so the content lint uses it to check that lines fit the dialogue box.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <functional>
 #include <string>
@@ -32,18 +30,7 @@ public:
     // Why a manifest font cannot be used, or nothing if it can.
     std::optional<std::string> check(const std::string& font) { return m_fonts.check(font); }
 
-    // Widths measured by an earlier run with the very same fonts (files, sizes, SDL_ttf), kept in
-    // a file: the start-up lint measures every line of the story, and shaping them all again at
-    // every start would cost more than the rest of the start together. A file that does not fit
-    // the fonts is ignored; saving writes only when something new was measured.
-    void load_widths(const std::filesystem::path& file);
-    void save_widths(const std::filesystem::path& file);
-
 private:
-    // The fonts' files (read once, with the fonts), sizes and library versions.
-    std::uint64_t fonts_key();
-
-    const AssetCatalog& m_assets;
     FontCache m_fonts;
     // Widths already measured, by font and text: wrapping measures the same rows again and again
     // (the renderer lays out the line on show every tick). Cleared when full, so it stays small.
@@ -54,7 +41,6 @@ private:
     using Widths = std::unordered_map<std::string, double, KeyHash, std::equal_to<>>;
     Widths m_widths;
     std::string m_key;  // the last key asked for
-    bool m_measured_new = false;
 };
 
 }  // namespace summer

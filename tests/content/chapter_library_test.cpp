@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "app/game.h"
+#include "platform/engine.h"
 #include "platform/file_source.h"
+#include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_renderer.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -68,6 +71,55 @@ TEST(ChapterLibrary, TheGameRefusesToStartOnAFaultAndNamesIt) {
     const std::string expected = "chapter_10.toml:" + std::to_string(line_of(broken, "speaker = \"sophia\"")) +
                                  ": unknown speaker 'sophia' (did you mean 'Sophia'? case matters)";
     EXPECT_TRUE(faults[0].ends_with(expected)) << faults[0];
+}
+
+// The start checks no line's fit, so that it does not grow with the story; the lint does, and the
+// game does when the chapter first opens: the fault is said as a start-up fault is, and the
+// chapter is played by its stand-in instead of showing a line that overflows the box.
+TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNotAtTheStart) {
+    testing::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "chapters");
+    std::string chapter = fixture_text("switch.toml");
+    const std::string long_line(400, 'w');
+    chapter.replace(chapter.find("line = \"One.\""), 14, "line = \"" + long_line + "\"");
+    write(folder.path() / "chapters" / "chapter_10.toml", chapter);
+    const AssetCatalog assets = testing::story_test_assets();
+    FixedWidthMeasure measure;
+
+    std::vector<std::string> start_faults;
+    const auto data = load_game_data(DirectoryFileSource(folder.path()), assets, measure, start_faults);
+    EXPECT_TRUE(start_faults.empty()) << start_faults.front();
+
+    const auto lint = lint_chapter_folder(folder.path(), assets, measure);
+    ASSERT_EQ(lint.size(), 1u);
+    const std::string fault = lint.front().to_string();
+    EXPECT_NE(fault.find("chapter_10.toml:" + std::to_string(line_of(chapter, long_line)) + ": the line takes"),
+              std::string::npos) << fault;
+
+    HeadlessPlatform headless;
+    headless.assets = assets;
+    headless.save_dir = folder.path();
+    std::ostringstream trace;
+    headless.trace.set_output(&trace);
+    Engine engine(headless.platform());
+    assemble_game(engine, data);
+    engine.start();
+    for (int opening = 0; opening < 2; ++opening) {
+        ::testing::internal::CaptureStderr();
+        engine.change_scene("myroom_chapter_10");
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (opening == 0) {
+            EXPECT_NE(said.find("summerstory: " + fault), std::string::npos) << said;
+            EXPECT_NE(said.find("the chapter is left out"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "") << "checked once";
+        }
+        engine.tick();
+        const InputEvent tap = InputEvent::tap(testing::blank_x, testing::blank_y);
+        engine.tick({&tap, 1});
+    }
+    EXPECT_NE(trace.str().find("This chapter is still being written."), std::string::npos) << trace.str();
+    EXPECT_EQ(trace.str().find(long_line), std::string::npos);
 }
 
 TEST(ChapterLibrary, AChapterWithoutItsFilePlaysAStandInThatLeadsOn) {
