@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/sdl/image_loader.h"
 
@@ -128,7 +129,13 @@ std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int
         lock.unlock();
         return make_art(m_files, cache, file, width, height);
     }
-    m_changed.wait(lock, [&] { return m_making != key; });
+    if (!m_changed.wait_for(lock, std::chrono::duration<double>(m_most_wait_seconds),
+                            [&] { return m_making != key; })) {
+        MadeArt late;
+        late.error = "not made within " + std::to_string(static_cast<int>(m_most_wait_seconds)) +
+                     " s: the picture is too slow to draw";
+        return late;
+    }
     auto ready = m_ready.find(key);
     if (ready == m_ready.end()) return std::nullopt;
     MadeArt made = std::move(ready->second);

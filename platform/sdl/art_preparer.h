@@ -41,7 +41,10 @@ std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache
 
 class ArtPreparer {
 public:
-    explicit ArtPreparer(const FileSource& files) : m_files(files) {}
+    // A picture that the worker has not made after `most_wait_seconds` is given up on by take():
+    // the tick goes on without it. Every picture within the drawing budget is made far sooner.
+    explicit ArtPreparer(const FileSource& files, double most_wait_seconds = 15)
+        : m_files(files), m_most_wait_seconds(most_wait_seconds) {}
     ~ArtPreparer();  // stops the worker and frees what was never taken
     ArtPreparer(const ArtPreparer&) = delete;
     ArtPreparer& operator=(const ArtPreparer&) = delete;
@@ -56,8 +59,9 @@ public:
     // Starts making each picture (in order) unless it is ready, under way or waiting its turn,
     // and lets go of the pictures waiting or ready that are not among them.
     void request_only(const std::vector<Key>& pictures);
-    // The picture, if it was requested: one under way is waited for, and one still waiting its
-    // turn is made here at once. Nothing if it was never requested or was let go unused. The
+    // The picture, if it was requested: one under way is waited for (up to the most wait, after
+    // which it comes back with no surface and an error), and one still waiting its turn is made
+    // here at once. Nothing if it was never requested or was let go unused. The
     // caller frees the surface.
     std::optional<MadeArt> take(const std::string& file, int width, int height);
     // The same without waiting: nothing unless the picture is made already.
@@ -73,6 +77,7 @@ private:
     void work();
 
     const FileSource& m_files;
+    double m_most_wait_seconds;
     ArtCache m_cache;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <future>
 
 #include "platform/file_source.h"
+#include "tests/support/temp_folder.h"
 
 namespace summer {
 namespace {
@@ -57,6 +60,83 @@ TEST(ArtPreparer, APictureThatCannotBeMadeSaysWhy) {
     const Made made(preparer.take("backgrounds/nowhere.svg", 80, 60));
     EXPECT_EQ(made.art.surface, nullptr);
     EXPECT_NE(made.art.error.find("missing"), std::string::npos) << made.art.error;
+}
+
+std::string svg_of(const std::string& body) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"80\" height=\"60\">" + body + "</svg>";
+}
+
+std::string path_of(int segments) {
+    std::string d = "M0 0";
+    for (int i = 0; i < segments; ++i) d += " L" + std::to_string(i * 37 % 80) + " " + std::to_string(i * 53 % 60);
+    return "<path\nd=\"" + d + " Z\"/>";
+}
+
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
+
+// Small files that would keep the rasteriser busy for minutes: refused before it starts, with
+// the reason; the same forms within the budget draw.
+TEST(ArtPreparer, AnSvgTooComplexToDrawIsRefusedWithItsReason) {
+    struct Case {
+        const char* kind;
+        std::string svg;
+        const char* error;  // empty: it draws
+    } cases[] = {
+        {"a path of 25,000 segments", svg_of(path_of(25000)), "a shape of 50002 numbers"},
+        {"a polygon of 25,000 points", svg_of("<polygon points=\"" + repeated("1 2 ", 25000) + "\"/>"), "a shape of"},
+        {"a hundred thousand rectangles", svg_of(repeated("<rect width=\"1\" height=\"1\"/>", 100000)), "100001 elements"},
+        {"many shapes of many points", svg_of(repeated(path_of(5000), 10)), "its shapes together"},
+        {"a path of 3,000 segments", svg_of(path_of(3000)), ""},
+        {"a thousand rectangles", svg_of(repeated("<rect id=\"d\" width=\"1\" height=\"1\"/>", 1000)), ""},
+    };
+    testing::TempFolder folder;
+    DirectoryFileSource files(folder.path());
+    for (const Case& c : cases) {
+        std::ofstream(folder.path() / "art.svg", std::ios::binary | std::ios::trunc) << c.svg;
+        const Made made(make_art(files, ArtCache(), "art.svg", 80, 60));
+        if (*c.error == '\0') {
+            EXPECT_NE(made.art.surface, nullptr) << c.kind << ": " << made.art.error;
+        } else {
+            EXPECT_EQ(made.art.surface, nullptr) << c.kind;
+            EXPECT_TRUE(made.art.error.starts_with("too complex to draw")) << c.kind << ": " << made.art.error;
+            EXPECT_NE(made.art.error.find(c.error), std::string::npos) << c.kind << ": " << made.art.error;
+        }
+    }
+}
+
+// A file source that holds the worker inside its read of one file until the test lets it go.
+class HeldFileSource : public DirectoryFileSource {
+public:
+    using DirectoryFileSource::DirectoryFileSource;
+    FileRead read_file(const std::string& relative_path, std::size_t max_bytes) const override {
+        if (relative_path == meadow) {
+            entered.set_value();
+            released.wait();
+        }
+        return DirectoryFileSource::read_file(relative_path, max_bytes);
+    }
+    mutable std::promise<void> entered;
+    std::shared_future<void> released;
+};
+
+TEST(ArtPreparer, TheTickWaitsForAPictureUnderWayOnlyUpToTheMostWait) {
+    HeldFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    std::promise<void> release;
+    files.released = release.get_future().share();
+    auto entered = files.entered.get_future();
+    {
+        ArtPreparer preparer(files, 0.01);
+        preparer.request_only({{meadow, 40, 30}});
+        entered.wait();  // the worker is making it, and cannot finish until released
+        const Made late(preparer.take(meadow, 40, 30));
+        EXPECT_EQ(late.art.surface, nullptr);
+        EXPECT_TRUE(late.art.error.starts_with("not made within")) << late.art.error;
+        release.set_value();
+    }  // the preparer joins its worker, which finishes once let go
 }
 
 // Sizes stand for different pictures: the worker makes them in the order asked. A picture wanted
