@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -108,12 +109,13 @@ TEST(ArtPreparer, AnSvgTooComplexToDrawIsRefusedWithItsReason) {
     }
 }
 
-// A file source that holds the worker inside its read of one file until the test lets it go.
+// A file source that holds the first read of one file (the worker's) until the test lets it go,
+// so that the test knows where the worker stands whatever the machine's speed.
 class HeldFileSource : public DirectoryFileSource {
 public:
     using DirectoryFileSource::DirectoryFileSource;
     FileRead read_file(const std::string& relative_path, std::size_t max_bytes) const override {
-        if (relative_path == meadow) {
+        if (relative_path == meadow && !m_held.exchange(true)) {
             entered.set_value();
             released.wait();
         }
@@ -121,6 +123,9 @@ public:
     }
     mutable std::promise<void> entered;
     std::shared_future<void> released;
+
+private:
+    mutable std::atomic<bool> m_held{false};
 };
 
 TEST(ArtPreparer, TheTickWaitsForAPictureUnderWayOnlyUpToTheMostWait) {
@@ -142,14 +147,19 @@ TEST(ArtPreparer, TheTickWaitsForAPictureUnderWayOnlyUpToTheMostWait) {
 // Sizes stand for different pictures: the worker makes them in the order asked. A picture wanted
 // while still waiting its turn is made at once.
 TEST(ArtPreparer, APictureWantedBeforeItsTurnIsMadeAtOnce) {
-    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    HeldFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    std::promise<void> release;
+    files.released = release.get_future().share();
+    auto entered = files.entered.get_future();
     ArtPreparer preparer(files);
     const int asked = static_cast<int>(ArtPreparer::most_ready) + 2;
     std::vector<ArtPreparer::Key> pictures;
     for (int i = 1; i <= asked; ++i) pictures.emplace_back(meadow, 40 * i, 30 * i);
     preparer.request_only(pictures);
+    entered.wait();  // the worker is on the first, the last still waits its turn
     const Made last(preparer.take(meadow, 40 * asked, 30 * asked));
     EXPECT_NE(last.art.surface, nullptr);
+    release.set_value();
     preparer.wait_until_idle();
     EXPECT_EQ(preparer.ready_count(), ArtPreparer::most_ready) << "all but the last made, the oldest let go";
 }
