@@ -128,6 +128,21 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// What the sound device did is not the game's doing: which channel an effect took and whether it
+// was still sounding when the sounds were stopped follow the machine's clock, not the ticks (a slow
+// or loaded machine finishes an effect sooner in ticks). Those are left out of the comparison.
+std::vector<std::string> without_device_timing(std::vector<std::string> lines) {
+    std::erase_if(lines, [](const std::string& line) { return line.find(" sound action=stop ") != std::string::npos; });
+    for (std::string& line : lines) {
+        if (line.find(" sound action=start ") == std::string::npos) continue;
+        if (const auto at = line.find(" channel="); at != std::string::npos) {
+            const auto end = line.find(' ', at + 1);
+            line.erase(at, end == std::string::npos ? std::string::npos : end - at);
+        }
+    }
+    return lines;
+}
+
 bool recording() { return std::getenv("SUMMER_RECORD_GOLDEN") != nullptr; }
 
 class GoldenTrace : public ::testing::TestWithParam<Plan> {};
@@ -144,14 +159,14 @@ TEST_P(GoldenTrace, MatchesTheReviewedTranscript) {
     }
     std::ifstream in(file, std::ios::binary);
     ASSERT_TRUE(in) << file.string() << " does not exist: record it with tools/golden.sh";
-    const auto want = lines_of(std::string(std::istreambuf_iterator<char>(in), {}));
-    const auto got = lines_of(trace);
+    const auto want = without_device_timing(lines_of(std::string(std::istreambuf_iterator<char>(in), {})));
+    const auto got = without_device_timing(lines_of(trace));
     int shown = 0;
     for (std::size_t i = 0; i < std::max(want.size(), got.size()) && shown < 5; ++i) {
         const std::string* w = i < want.size() ? &want[i] : nullptr;
         const std::string* g = i < got.size() ? &got[i] : nullptr;
         if (w && g && *w == *g) continue;
-        ADD_FAILURE() << file.filename().string() << ":" << i + 1 << ": expected " << (w ? *w : "(end)")
+        ADD_FAILURE() << file.filename().string() << ", entry " << i + 1 << ": expected " << (w ? *w : "(end)")
                       << "\n  got " << (g ? *g : "(end)");
         ++shown;
     }
