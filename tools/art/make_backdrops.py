@@ -182,12 +182,12 @@ def promo_ashgrove():
     far = sc.ridge(svg, horizon - 30, 24, "#C47A6E", 71, horizon + 2, waves=3)
     sc.pine_row(svg, far, "#B0665E", 72, every=14, hmin=16, hmax=30)
     svg.add(f'<path d="M0,600 L0,{horizon} Q400,{horizon - 6} 800,{horizon} L800,600 Z" fill="#C98A4A"/>')
-    # Campus clock tower among autumn trees.
-    svg.add('<path d="M370,380 v-150 h60 v150 Z" fill="#C99A6B" stroke="#5C3B28" stroke-width="2"/>'
-            '<path d="M362,232 L400,180 L438,232 Z" fill="#8A3A2E" stroke="#5C3B28" stroke-width="2" '
-            'stroke-linejoin="round"/><circle cx="400" cy="262" r="16" fill="#FFF4DC" stroke="#5C3B28" '
-            'stroke-width="2"/><path d="M400,262 v-10 M400,262 h8" stroke="#5C3B28" stroke-width="2.5" '
-            'stroke-linecap="round"/><path d="M386,330 h28 v50 h-28 Z" fill="#FFE89A" stroke="#5C3B28" stroke-width="2"/>')
+    # Campus clock tower among autumn trees, its roof below the tagline (which ends at y 232).
+    svg.add('<path d="M370,380 v-110 h60 v110 Z" fill="#C99A6B" stroke="#5C3B28" stroke-width="2"/>'
+            '<path d="M362,272 L400,242 L438,272 Z" fill="#8A3A2E" stroke="#5C3B28" stroke-width="2" '
+            'stroke-linejoin="round"/><circle cx="400" cy="298" r="15" fill="#FFF4DC" stroke="#5C3B28" '
+            'stroke-width="2"/><path d="M400,298 v-9 M400,298 h7" stroke="#5C3B28" stroke-width="2.5" '
+            'stroke-linecap="round"/><path d="M386,338 h28 v42 h-28 Z" fill="#FFE89A" stroke="#5C3B28" stroke-width="2"/>')
     svg.add('<path d="M260,380 v-40 h90 v40 Z M450,380 v-46 h100 v46 Z" fill="#B07A56" stroke="#5C3B28" '
             'stroke-width="2"/>')
     import random
@@ -232,9 +232,8 @@ def chapter_card():
             'stroke-dasharray="2,10"/>')
     sc.disc(svg, 150, 215, 40, "#FFF4DC", "#FFC857")
     sc.glow(svg, 150, 215, 95, "#FFE8B0", 0.45)
-    svg.add('<path d="M96,250 q13.5,-9 27,0 t27,0 t27,0 t27,0" fill="none" stroke="#FFF4DC" stroke-width="4" '
-            'stroke-linecap="round"/><path d="M106,268 q11,-7 22,0 t22,0 t22,0 t22,0" fill="none" stroke="#FFF4DC" '
-            'stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+    # The moon's light lies on the lake below it, not across the moon.
+    sc.sun_path(svg, 150, horizon, 466, "#FFF4DC", 87, 0.4)
     svg.save(os.path.join(OUT, "bg_chapter_card.svg"))
 
 

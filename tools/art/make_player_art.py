@@ -40,9 +40,9 @@ def chooser_card(look):
             svg.add(f'<circle cx="{x0 + i * 16}" cy="250" r="6" fill="#FF8A5C" stroke="#FFF4DC" stroke-width="2"/>')
         else:
             svg.add(f'<circle cx="{x0 + i * 16}" cy="250" r="3.5" fill="#FFF4DC" opacity="0.6"/>')
+    # A tap on the card always steps to the next look (after the last comes the first again), so
+    # the footer shows the one way it goes: forward.
     ui.chevron(svg, 197, 250, 14, width=3.5)
-    svg.add('<path d="M26.2,243 L21.8,250 L26.2,257" fill="none" stroke="#FFF4DC" stroke-width="3.5" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
     svg.add(f'<path d="{card}" fill="none" stroke="#FFE8B0" stroke-width="4"/>')
     svg.save(os.path.join(OUT, f"look_choose_{look}.svg"))
 
