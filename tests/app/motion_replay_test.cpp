@@ -3,6 +3,7 @@
 // and with the reduced-motion preference.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,7 +28,18 @@ std::string play(const fs::path& folder, const std::string& script, bool reduced
     const GameHooks hooks = game_hooks();
     std::ostringstream out;
     std::ostringstream err;
+    // With a sound device, whether an effect is still playing when the music changes (and so is
+    // stopped in the trace) depends on the audio thread and the wall clock, not on the game: both
+    // runs play silently.
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    const std::string kept = driver ? driver : "";
+    setenv("SDL_AUDIODRIVER", "none", 1);
     EXPECT_EQ(run_session(args, hooks, out, err), 0) << err.str();
+    if (driver) {
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    } else {
+        unsetenv("SDL_AUDIODRIVER");
+    }
     return out.str();
 }
 
@@ -54,7 +66,18 @@ TEST(Motion, AReplayGivesTheSameTraceAndStateWithMotionOnAndOff) {
     EXPECT_GT(std::count(with_motion.begin(), with_motion.end(), '\n'), 300);
     EXPECT_NE(with_motion.find("pick chapter=1"), std::string::npos);
     EXPECT_NE(with_motion.find("dump tick="), std::string::npos);
-    EXPECT_EQ(with_motion, without);
+    // Line by line, so that a difference is reported where it starts.
+    std::istringstream a(with_motion);
+    std::istringstream b(without);
+    std::string line_a;
+    std::string line_b;
+    int line = 0;
+    while (std::getline(a, line_a)) {
+        ++line;
+        ASSERT_TRUE(std::getline(b, line_b)) << "the still run ends before line " << line;
+        ASSERT_EQ(line_a, line_b) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(b, line_b)) << "the still run goes on after line " << line << ": " << line_b;
 }
 
 }  // namespace
