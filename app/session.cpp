@@ -238,7 +238,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     ads.prepare_art_with(&frames);
     Platform platform{&frames,   &measure, &audio,             &prompt,  &links,
                       &ads,      &random,  &catalog,           &trace,   &settings.settings,
-                      save_dir,  &preferences, options.developer};
+                      save_dir,  &preferences, options.developer, &err};
     Engine engine(platform);
     hooks.assemble(engine, data);
 
@@ -270,6 +270,8 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         if (hooks.step_observer) loop.set_observer(hooks.step_observer);
         run_main_loop([&] { return loop.step(); }, [&] { loop.wait(); });
     }
+    // Quit, a closed window or the end of a replay: the story keeps its place for Continue.
+    engine.suspend();
     if (hooks.process_ends_with_session) audio.leave_open_for_exit();
     if (runner && runner->failed()) {
         err << program << runner->error() << '\n';

@@ -74,6 +74,8 @@ double WindowLoop::seconds_to_next_tick() const { return m_clock.seconds_to_next
 
 void WindowLoop::wait() {
     if (m_parts.pump.in_background()) {
+        // A phone may end a game in the background without a word: the story keeps its place now.
+        m_parts.engine.suspend();
         m_parts.pump.wait_in_background();
         m_clock.reset(seconds_now());
         return;

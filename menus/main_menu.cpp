@@ -7,6 +7,7 @@
 #include "menus/menu_buttons.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
+#include "state/resume_file.h"
 #include "state/save_file.h"
 #include "state/store.h"
 #include "story/chapter_scenes.h"
@@ -42,6 +43,7 @@ void new_game(Engine& engine) {
     engine.audio().play_sound("sfx_button");
     engine.ads().remove_banner();
     store_reset(store_of(engine));
+    clear_resume_record(engine);  // a new game starts from its own beginning
     engine.change_scene("myroom_chapter_01");
 }
 
@@ -49,7 +51,14 @@ void continue_game(Engine& engine) {
     engine.audio().play_sound("sfx_button");
     load_game(engine);
     engine.ads().remove_banner();
-    if (auto scene = continue_scene(store_of(engine).current_chapter)) engine.change_scene(*scene);
+    Store& store = store_of(engine);
+    if (auto scene = continue_scene(store.current_chapter)) {
+        // Where the player left off inside that chapter, if the record continues this save.
+        if (auto record = usable_resume_record(engine)) {
+            store.pending_resume = std::make_shared<const ResumeRecord>(std::move(*record));
+        }
+        engine.change_scene(*scene);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "menus/title_scene.h"
 
 #include "platform/engine.h"
+#include "state/resume_file.h"
 
 namespace summer {
 
@@ -20,7 +21,10 @@ void Title::on_any_tap(double, double) { engine().change_scene("myroom_mainmenu"
 // The store's Back handler asks for a restart on the same press; ending the game wins, so Back on
 // the first screen leaves the app as a phone player expects.
 void Title::on_key(Key key) {
-    if (key == Key::back) engine().end_game();
+    if (key == Key::back) {
+        clear_resume_record(engine());
+        engine().end_game();
+    }
 }
 
 void register_title_scene(Engine& engine) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace summer {
 
@@ -204,6 +205,16 @@ void Engine::change_scene(const std::string& name) {
 void Engine::restart() {
     m_pending_restart = true;
     if (!m_in_tick) settle();
+}
+
+void Engine::warn(const std::string& message) const {
+    if (m_platform.messages) *m_platform.messages << "summerstory: " << message << '\n' << std::flush;
+}
+
+void Engine::suspend() {
+    for (Entity* entity : snapshot()) {
+        if (entity->alive()) entity->on_suspend();
+    }
 }
 
 void Engine::end_game() {

@@ -97,6 +97,10 @@ public:
     const std::filesystem::path& save_dir() const { return m_platform.save_dir; }
     Preferences& preferences() const { return *m_platform.preferences; }
     bool developer() const { return m_platform.developer; }
+    // One line on standard error, "summerstory: " first.
+    void warn(const std::string& message) const;
+    // The app goes to the background, or the game is about to end: everyone keeps what they must.
+    void suspend();
 
     // The entity the keyboard focus is on, if it is alive.
     Entity* focused() const;

@@ -30,6 +30,7 @@ public:
     virtual void on_tap(double, double) {}      // a tap inside this entity's sprite
     virtual void on_key(Key) {}
     virtual void on_timer(int) {}  // a countdown timer reached 0
+    virtual void on_suspend() {}   // the app goes to the background or the game ends
 
     const std::string& kind() const { return m_kind; }
     bool alive() const { return m_alive; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 
 #include "platform/asset_catalog.h"
 #include "platform/audio.h"
@@ -31,6 +32,8 @@ struct Platform {
     Preferences* preferences = nullptr;
     // Run with --developer: the developer keys work.
     bool developer = false;
+    // Where a message for the player or developer goes (standard error); none drops them.
+    std::ostream* messages = nullptr;
 };
 
 }  // namespace summer

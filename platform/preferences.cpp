@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <system_error>
 
 #include "platform/atomic_file.h"
 
@@ -14,7 +13,7 @@ namespace summer {
 namespace {
 
 // A preferences file is a few hundred bytes; anything far larger is not one.
-constexpr std::uintmax_t largest_preferences_file = std::uintmax_t{64} * 1024;
+constexpr std::size_t largest_preferences_file = std::size_t{64} * 1024;
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -136,20 +135,15 @@ Preferences Preferences::from_text(std::string_view text, const std::string& sou
 
 Preferences read_preferences_file(const std::filesystem::path& file, std::string* fault) {
     if (fault) fault->clear();
-    std::error_code io;
-    const auto status = std::filesystem::status(file, io);
-    if (status.type() == std::filesystem::file_type::not_found) return {};
-    const std::string source = file.string();
+    const FileRead read = read_file(file, largest_preferences_file);
+    if (read.status == FileRead::Status::missing) return {};
     auto give_up = [&](const std::string& why) {
-        if (fault) *fault = source + ": " + why + "; using the default preferences";
+        if (fault) *fault = file.string() + ": " + why + "; using the default preferences";
         return Preferences{};
     };
-    if (!std::filesystem::is_regular_file(status)) return give_up("not a regular file");
-    if (std::filesystem::file_size(file, io) > largest_preferences_file) return give_up("far too large");
-    auto contents = read_whole_file(file);
-    if (!contents) return give_up("cannot be read");
-    if (contents->find('\0') != std::string::npos) return give_up("not a text file");
-    return Preferences::from_text(*contents, source, fault);
+    if (!read.ok()) return give_up(read.error);
+    if (read.contents.find('\0') != std::string::npos) return give_up("is not a text file");
+    return Preferences::from_text(read.contents, file.string(), fault);
 }
 
 bool write_preferences_file(const std::filesystem::path& file, const Preferences& preferences,

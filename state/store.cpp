@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine.h"
+#include "state/resume_file.h"
 #include "state/save_file.h"
 
 namespace summer {
@@ -114,6 +115,8 @@ void Store::on_key(Key key) {
             engine().end_game();
             break;
         case Key::back:
+            // Back is the player leaving on purpose: Continue then starts the saved chapter afresh.
+            clear_resume_record(engine());
             engine().ads().remove_banner();
             engine().restart();
             break;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/entity.h"
@@ -10,6 +11,7 @@
 namespace summer {
 
 class Engine;
+struct ResumeRecord;
 
 class Store : public Entity {
 public:
@@ -67,6 +69,8 @@ public:
     bool save_failed = false;
     // The player is told once a run that the game cannot save, not at every chapter's end.
     bool told_save_failed = false;
+    // Where Continue resumes inside the chapter it opens, until that chapter's controller takes it.
+    std::shared_ptr<const ResumeRecord> pending_resume;
 };
 
 template <class Self, class Number, class Text>

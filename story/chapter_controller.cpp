@@ -1,6 +1,7 @@
 // Creation, tap and response dispatch, and drawing of a chapter. One tap runs at most one beat.
 #include "story/chapter_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
@@ -47,14 +48,30 @@ void ChapterController::on_create() {
     chapter_title = m_script->title;
     chapter_number = m_script->number_label();
     m_opened_tick = engine.tick_count();
+    m_music = m_script->music;
+    m_music_loop = true;
+    if (store.pending_resume) {
+        const auto record = std::move(store.pending_resume);
+        store.pending_resume.reset();
+        if (!resume(*record)) {
+            engine.warn((engine.save_dir() / resume_file_name).string() +
+                        ": the resume record does not fit the chapter as it is now; starting the chapter from its beginning");
+            engine.trace().emit("resume", {TraceField::word("action", "ignored"), TraceField::word("reason", "stale"),
+                                           TraceField::text("detail", "the record does not fit the chapter")});
+        }
+    }
     prepare_backgrounds();
+    remember();
 }
 
 void ChapterController::on_any_tap(double, double) {
     const Beat* beat = m_script->tap_beat(frame_key(store_of(engine()).current_frame));
-    if (!beat) return;
-    run_tap_beat(*beat);
-    prepare_backgrounds();
+    if (beat) {
+        run_tap_beat(*beat);
+        prepare_backgrounds();
+    }
+    // Also without a beat: a pick or a step of the look chooser may have run on this tap.
+    remember();
 }
 
 void ChapterController::on_timer(int slot) {
@@ -63,6 +80,88 @@ void ChapterController::on_timer(int slot) {
     if (!beat) return;
     run_response_beat(*beat);
     prepare_backgrounds();
+    remember();
+}
+
+void ChapterController::on_suspend() { remember(); }
+
+void ChapterController::remember() {
+    if (m_ended) return;
+    Engine& engine = this->engine();
+    const Store& store = store_of(engine);
+    ResumeRecord record;
+    record.chapter = m_script->number;
+    record.frame = store.current_frame;
+    record.save_stamp = save_stamp(engine);
+    record.speaker = character;
+    record.line = dialogue;
+    record.background = engine.background();
+    record.music = m_music;
+    record.music_loop = m_music_loop;
+    record.choice_sets = engine.count("button_choice_a");
+    record.choice_options = engine.count("button_choice_c") > 0 ? 3 : engine.count("button_choice_b") > 0 ? 2 : 1;
+    if (record.choice_sets == 0) record.choice_options = 0;
+    record.response_ticks = std::max(response_timer(), 0);
+    if (engine.count("player_look_choose") > 0) {
+        record.moment = ResumeRecord::Moment::looking;
+    } else if (record.choice_sets > 0) {
+        record.moment = ResumeRecord::Moment::choosing;
+    } else if (record.response_ticks > 0) {
+        record.moment = ResumeRecord::Moment::responding;
+    }
+    record.take_store(store);
+    std::string place = resume_text(record);
+    if (place == m_remembered) return;
+    record.tick = engine.tick_count();
+    if (write_resume_record(engine, record)) m_remembered = std::move(place);
+}
+
+bool ChapterController::resume(const ResumeRecord& r) {
+    Engine& engine = this->engine();
+    Store& store = store_of(engine);
+    const int frame = frame_key(r.frame);
+    using Moment = ResumeRecord::Moment;
+    const Beat* beat = m_script->tap_beat(frame);
+    const bool fits = r.chapter == m_script->number && frame >= 0 && frame <= m_script->leave_frame() &&
+                      (r.moment != Moment::choosing || (beat && beat->kind == BeatKind::choice && r.choice_options >= 2)) &&
+                      (r.moment != Moment::looking || (beat && beat->kind == BeatKind::look)) &&
+                      (r.moment != Moment::responding || m_script->response_beat(frame));
+    if (!fits) return false;
+    r.give_store(store);
+    store.current_chapter = m_script->number;
+    store.current_frame = r.frame;
+    character = r.speaker;
+    dialogue = r.line;
+    if (!r.background.empty()) engine.set_background(r.background);
+    if (r.music != m_music || r.music_loop != m_music_loop) {
+        engine.audio().stop_all();
+        if (!r.music.empty()) engine.audio().play_music(r.music, r.music_loop);
+        m_music = r.music;
+        m_music_loop = r.music_loop;
+    }
+    switch (r.moment) {
+        case Moment::choosing:
+            for (int set = 0; set < r.choice_sets; ++set) {
+                for (int option = 0; option < r.choice_options; ++option) engine.create<ChoiceButton>(x, y, option);
+            }
+            break;
+        case Moment::looking: {
+            auto& chooser = engine.create<PlayerLookChoose>(x, y);
+            chooser.frame = store.player_look;
+            engine.create<ButtonConfirmLook>(x, y);
+            break;
+        }
+        case Moment::responding:
+            set_response_timer(std::max(r.response_ticks, 1));
+            break;
+        case Moment::reading:
+            break;
+    }
+    engine.trace().emit("resume", {TraceField::word("action", "restored"), TraceField::number("chapter", r.chapter),
+                                   TraceField::number("frame", r.frame), TraceField::text("speaker", character),
+                                   TraceField::text("line", dialogue), TraceField::word("moment", std::string(moment_name(r.moment))),
+                                   TraceField::number("from_tick", static_cast<double>(r.tick))});
+    return true;
 }
 
 void ChapterController::prepare_backgrounds() {
@@ -122,6 +221,8 @@ void ChapterController::run_body(const Beat& beat, const BeatFields& fields) {
     if (fields.music) {
         engine.audio().stop_all();
         engine.audio().play_music(*fields.music, fields.loop.value_or(true));
+        m_music = *fields.music;
+        m_music_loop = fields.loop.value_or(true);
     }
     if (fields.sounds) {
         for (const std::string& sound : *fields.sounds) engine.audio().play_sound(sound);
@@ -158,6 +259,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
         case BeatKind::response:
             return;  // runs on the response timer only
         case BeatKind::end:
+            m_ended = true;
             advance();
             character = "story";
             engine.set_background(Background::numbered(closing_background));
@@ -207,7 +309,9 @@ void call_ads(Engine& engine) { engine.ads().show_interstitial(); }
 void end_chapter(Engine& engine) {
     Store& store = store_of(engine);
     store.current_chapter += 1;
-    save_game(engine);
+    // The chapter's progress is in the save now. If it could not be saved, the record keeps the
+    // player at the end beat, so that a later run can try again.
+    if (save_game(engine)) clear_resume_record(engine);
     // The game goes on without its save; the player hears of it once a run, at the first chapter
     // end that could not be saved.
     if (store.save_failed && !store.told_save_failed) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/entity.h"
+#include "state/resume_file.h"
 #include "story/chapter_script.h"
 
 namespace summer {
@@ -20,6 +21,7 @@ public:
     void on_any_tap(double x, double y) override;
     void on_timer(int slot) override;
     void on_draw(Renderer& renderer) override;
+    void on_suspend() override;
 
     // Set by a pick; setting it while it runs starts it again.
     void set_response_timer(int ticks) { set_timer(response_timer_slot, ticks); }
@@ -43,6 +45,10 @@ private:
     void trace_beat(const Beat& beat);
     // Asks the renderer to make the next backgrounds ahead of the beats that show them.
     void prepare_backgrounds();
+    // Keeps the resume record up to date with what is on screen (written only when it changed).
+    void remember();
+    // Puts the screen back as a resume record has it; false if the record does not fit the script.
+    bool resume(const ResumeRecord& record);
 
     std::shared_ptr<const ChapterScript> m_script;
     // Drawing only: the tick the chapter opened on (its start card fades in from there), and the
@@ -52,6 +58,10 @@ private:
     std::string m_drawn_character;
     std::string m_leaving_character;
     std::int64_t m_character_since = 0;
+    std::string m_music;  // the track the chapter last started
+    bool m_music_loop = true;
+    bool m_ended = false;  // the end beat has run: the chapter's progress is in the save
+    std::string m_remembered;  // the record last written, without its tick
 };
 
 // The chapter controller of the active scene, if it has one.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/asset_catalog.h"
 #include "platform/headless/headless_renderer.h"
@@ -26,10 +27,11 @@ struct HeadlessPlatform {
     std::filesystem::path save_dir;
     Preferences preferences;
     bool developer = false;
+    std::ostringstream messages;  // what the game would print on standard error
 
     Platform platform() {
-        return Platform{&renderer, &measure, &audio,    &prompt,   &links,       &ads,     &random,
-                        &assets,   &trace,   &settings, save_dir, &preferences, developer};
+        return Platform{&renderer, &measure, &audio,    &prompt,   &links,       &ads,       &random,
+                        &assets,   &trace,   &settings, save_dir, &preferences, developer, &messages};
     }
 };
 
