@@ -101,7 +101,9 @@ void ChapterController::remember() {
     record.choice_sets = engine.count("button_choice_a");
     record.choice_options = engine.count("button_choice_c") > 0 ? 3 : engine.count("button_choice_b") > 0 ? 2 : 1;
     if (record.choice_sets == 0) record.choice_options = 0;
-    record.response_ticks = std::max(response_timer(), 0);
+    // A timer running at a frame without a response beat (the tap beat of the same frame ran on
+    // the pick's tap) will show nothing: the player is reading.
+    if (m_script->response_beat(frame_key(store.current_frame))) record.response_ticks = std::max(response_timer(), 0);
     if (engine.count("player_look_choose") > 0) {
         record.moment = ResumeRecord::Moment::looking;
     } else if (record.choice_sets > 0) {

@@ -1,4 +1,4 @@
-// A fresh folder for one test, removed afterwards.
+// A fresh folder for one test, removed afterwards (in memory where the machine allows).
 #pragma once
 
 #include <filesystem>
