@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "menus/menu_buttons.h"
+#include "menus/preferences_scene.h"
 #include "platform/engine.h"
 #include "platform/numbers.h"
 #include "state/resume_file.h"
@@ -81,6 +82,9 @@ void register_main_menu(Engine& engine) {
         e.create<FadingMenuButton>(400, 480, "button_quit", "spr_button_quit",
                                    [](Engine& engine) { engine.end_game(); });
         e.create<SoundButton>(736, 48);
+        // The player's preferences, from the first run on.
+        e.create<MenuButton>(88, 48, "button_settings", "spr_button_settings",
+                             open_scene_with_click(preferences_scene_name));
 
         e.create<ThresholdMenuButton>(72, 556, "button_main_twitter", "spr_button_main_twitter", 15,
                                       open_page(settings.twitter_page));

@@ -2,6 +2,7 @@
 #include "menus/menu_scenes.h"
 
 #include "menus/main_menu.h"
+#include "menus/preferences_scene.h"
 #include "menus/side_scenes.h"
 #include "menus/title_scene.h"
 #include "platform/engine.h"
@@ -14,6 +15,7 @@ void register_menu_scenes(Engine& engine) {
     register_credits_scene(engine);
     register_staytuned_scene(engine);
     register_promotion_scenes(engine);
+    register_preferences_scene(engine);
     engine.set_first_scene(title_scene_name);
 }
 

@@ -1,4 +1,5 @@
-"""Generates the button sprites: choice and Confirm bodies, menu buttons, sound, social, back, edition links.
+"""Generates the button sprites: choice and Confirm bodies, menu buttons, sound, social, back, edition links,
+the settings button and the preferences scene's steppers and toggle.
 
 Run from anywhere: python3 tools/art/make_buttons.py (writes under assets/sprites/ui/).
 """
@@ -70,6 +71,54 @@ def small_button(name, body, draw, text=None, w=120, h=64):
     svg.save(out(name))
 
 
+def gear(svg, cx, cy, r=11.0, teeth=8):
+    """A cog: a toothed ring with a hole, drawn as one path with an even-odd hole."""
+    import math
+    points = []
+    for i in range(teeth * 2):
+        a0 = math.pi * i / teeth
+        a1 = math.pi * (i + 1) / teeth
+        radius = r if i % 2 == 0 else r * 0.72
+        for a in (a0 + 0.08, a1 - 0.08):
+            points.append(f"{cx + radius * math.cos(a):.2f},{cy + radius * math.sin(a):.2f}")
+    ring = "M" + " L".join(points) + " Z"
+    hole = (f"M{cx + r * 0.34:.2f},{cy:.2f} a{r * 0.34:.2f},{r * 0.34:.2f} 0 1 0 {-r * 0.68:.2f},0 "
+            f"a{r * 0.34:.2f},{r * 0.34:.2f} 0 1 0 {r * 0.68:.2f},0 Z")
+    svg.add(f'<path d="{ring} {hole}" fill="{ui.CREAM}" fill-rule="evenodd"/>')
+
+
+def settings_button(name, w=150, h=64):
+    svg = k.Svg(w, h)
+    bx, by, bw, bh = ui.button(svg, 0, 0, w, h, "teal")
+    cy = by + bh / 2
+    gear(svg, 30, cy)
+    ui.caption(svg, "Settings", (54 + w - 10) / 2, ui.centred_baseline("quicksand", 20, cy), 20)
+    svg.save(out(name))
+
+
+def stepper_button(name, sign, size=64):
+    """A square button with a bold minus or plus, big enough for a thumb."""
+    svg = k.Svg(size, size)
+    bx, by, bw, bh = ui.button(svg, 0, 0, size, size, "teal")
+    cx, cy = size / 2, by + bh / 2
+    bar = f"M{cx - 12},{cy:.1f} h24"
+    if sign == "+":
+        bar += f" M{cx},{cy - 12:.1f} v24"
+    svg.add(f'<path d="{bar}" fill="none" stroke="{ui.CREAM}" stroke-width="6" stroke-linecap="round"/>')
+    svg.save(out(name))
+
+
+def toggle_button(name, on, w=120, h=64):
+    svg = k.Svg(w, h)
+    bx, by, bw, bh = ui.button(svg, 0, 0, w, h, "coral" if on else "muted")
+    cy = by + bh / 2
+    # A switch: the knob stands right when on.
+    svg.add(f'<rect x="14" y="{cy - 10:.1f}" width="36" height="20" rx="10" fill="#FFFFFF" fill-opacity="0.25"/>')
+    svg.add(f'<circle cx="{40 if on else 24}" cy="{cy:.1f}" r="8" fill="{ui.CREAM}"/>')
+    ui.caption(svg, "On" if on else "Off", 84, ui.centred_baseline("quicksand", 20, cy), 20)
+    svg.save(out(name))
+
+
 def edition_button(name, title, body, badge):
     w, h = 220, 64
     svg = k.Svg(w, h)
@@ -108,6 +157,11 @@ def main():
     small_button("button_back.svg", "teal", lambda s, x, y: s.add(
         f'<path d="M{x + 8},{y:.1f} h-18 m7,-8 l-8,8 l8,8" fill="none" stroke="{ui.CREAM}" stroke-width="4.5" '
         f'stroke-linecap="round" stroke-linejoin="round"/>'), "Back")
+    settings_button("button_settings.svg")
+    stepper_button("button_step_down.svg", "-")
+    stepper_button("button_step_up.svg", "+")
+    toggle_button("button_toggle_off.svg", False)
+    toggle_button("button_toggle_on.svg", True)
     edition_button("button_menu_tidewell.svg", "Tidewell", "sea", wave_badge)
     edition_button("button_menu_ashgrove.svg", "Ashgrove", "amber", tree_badge)
 

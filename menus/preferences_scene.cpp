@@ -1,0 +1,116 @@
+// The rows of the preferences scene follow the preferences table: a level gets a minus and a plus
+// button with a bar between them, a toggle gets a switch.
+#include "menus/preferences_scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "menus/menu_buttons.h"
+#include "platform/engine.h"
+#include "platform/renderer.h"
+
+namespace summer {
+
+namespace {
+
+constexpr double first_row_y = 180;
+constexpr double row_gap = 90;
+constexpr double label_x = 120;
+constexpr double down_x = 430;
+constexpr double bar_left = 470;
+constexpr double bar_right = 610;
+constexpr double up_x = 650;
+constexpr double switch_x = 540;
+constexpr const char* label_font = "font_dialogue";
+constexpr const char* title_font = "font_chapter_title";
+constexpr Color panel_colour{43, 33, 64};
+constexpr Color bar_colour{255, 138, 92};
+
+double row_y(std::size_t row) { return first_row_y + row_gap * static_cast<double>(row); }
+
+// The change, then a click at the new effects volume: the player hears what they set.
+void change(Engine& engine, PreferenceId id, int value) {
+    engine.preferences().set(id, value);
+    engine.audio().play_sound("sfx_button");
+}
+
+class PreferenceStepper : public Entity {
+public:
+    PreferenceStepper(PreferenceId id, int direction)
+        : Entity("button_" + std::string(id.info().key) + (direction < 0 ? "_down" : "_up")),
+          m_id(id), m_direction(direction) {
+        sprite = direction < 0 ? "spr_button_step_down" : "spr_button_step_up";
+        focusable = true;
+    }
+    void on_tap(double, double) override {
+        Preferences& preferences = engine().preferences();
+        change(engine(), m_id, preferences.value(m_id) + m_direction * m_id.info().step);
+    }
+
+private:
+    PreferenceId m_id;
+    int m_direction;
+};
+
+class PreferenceSwitch : public Entity {
+public:
+    explicit PreferenceSwitch(PreferenceId id) : Entity("button_" + std::string(id.info().key)), m_id(id) {
+        sprite = "spr_button_toggle";
+        focusable = true;
+    }
+    void on_create() override { on_tick(); }
+    void on_tick() override { frame = engine().preferences().on(m_id) ? 1 : 0; }
+    void on_tap(double, double) override { change(engine(), m_id, engine().preferences().on(m_id) ? 0 : 1); }
+
+private:
+    PreferenceId m_id;
+};
+
+// The panel behind the rows, the scene's title, each row's label and each level's bar and value.
+class PreferencesPanel : public Entity {
+public:
+    PreferencesPanel() : Entity("preferences_panel") { depth = -1; }
+    void on_draw(Renderer& r) override {
+        const Preferences& preferences = engine().preferences();
+        // Down to 450 at least: the backdrop's name-label plate stands at 385 to 420.
+        const double bottom = std::max(450.0, row_y(preference_table.size() - 1) + 60);
+        r.fill_round_rect(70, 110, 730, bottom, panel_colour, 0.8);
+        r.set_font(title_font);
+        const std::string title = "Settings";
+        r.draw_text(400 - engine().measure().text_width(title_font, title) / 2, 40, title,
+                    Corners::all(colors::white), 1);
+        r.set_font(label_font);
+        for (std::size_t i = 0; i < preference_table.size(); ++i) {
+            const PreferenceInfo& info = preference_table[i];
+            const double y = row_y(i);
+            r.draw_text(label_x, y - 12, std::string(info.label), Corners::all(colors::white), 1);
+            if (info.is_toggle()) continue;
+            const PreferenceId id{i};
+            r.fill_round_rect(bar_left, y - 8, bar_right, y + 8, colors::black, 0.45);
+            const double filled = bar_left + (bar_right - bar_left) * preferences.fraction(id);
+            if (filled > bar_left + 1) r.fill_round_rect(bar_left, y - 8, filled, y + 8, bar_colour, 1);
+            r.draw_text(up_x + 44, y - 12, std::to_string(preferences.value(id)), Corners::all(colors::white), 1);
+        }
+    }
+};
+
+}  // namespace
+
+void register_preferences_scene(Engine& engine) {
+    engine.add_scene(preferences_scene_name, [](Engine& e) {
+        e.set_background(Background::named("bg_mainmenu"));
+        e.create<PreferencesPanel>(0, 0);
+        for (std::size_t i = 0; i < preference_table.size(); ++i) {
+            const PreferenceId id{i};
+            if (id.info().is_toggle()) {
+                e.create<PreferenceSwitch>(switch_x, row_y(i), id);
+            } else {
+                e.create<PreferenceStepper>(down_x, row_y(i), id, -1);
+                e.create<PreferenceStepper>(up_x, row_y(i), id, +1);
+            }
+        }
+        e.create<MenuButton>(400, 540, "button_back", "spr_button_back", open_scene_with_click("myroom_mainmenu"));
+    });
+}
+
+}  // namespace summer
