@@ -12,6 +12,8 @@ std::string usage_text() {
            "  --assets DIR     the assets folder (default: beside the program, or the installed\n"
            "                   share/summerstory of its prefix)\n"
            "  --save-dir DIR   where savegame.ini is kept (default: the per-user folder)\n"
+           "  --cache-dir DIR  where rasterised art and text widths are kept (default: the\n"
+           "                   per-user cache folder)\n"
            "  --seed N         seed of the random source, for reproducible sessions\n"
            "  --replay FILE    drive the game from a script of inputs instead of the player\n"
            "  --offscreen      render into memory with no window or display; ticks run back to\n"
@@ -62,6 +64,8 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             o.developer = true;
         } else if (arg == "--save-dir") {
             ok = path(o.save_dir, "a folder");
+        } else if (arg == "--cache-dir") {
+            ok = path(o.cache_dir, "a folder");
         } else if (arg == "--assets") {
             ok = path(o.assets_dir, "a folder");
         } else if (arg == "--replay") {

@@ -11,6 +11,7 @@ namespace summer {
 
 struct CommandLine {
     std::optional<std::filesystem::path> save_dir;
+    std::optional<std::filesystem::path> cache_dir;
     std::optional<std::filesystem::path> assets_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> replay;

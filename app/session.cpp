@@ -115,6 +115,9 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                             hooks.required_sprites.end());
     TtfTextMeasure measure(catalog, files);
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
+    // What the game can make again goes to the cache folder, apart from the player's files.
+    const std::filesystem::path cache_dir =
+        options.cache_dir.value_or(user_cache_folder().value_or(save_dir / "cache"));
     // While SDL's video starts on this thread, workers check the asset files and open the audio
     // and image libraries, open the fonts and read and check the chapters, and make the first
     // frame's pictures: together they would take longer than the video. They share nothing: the
@@ -134,8 +137,8 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     // The first frame's pictures are made (or read back from the art cache) beside the video too,
     // at the pixel scale a window of the game's own size has; the renderer takes them when it
     // draws them. A screen of another scale makes its own.
-    // Rasterised art is kept beside the save, so that the next start shows the title at once.
-    const ArtCache art_cache(save_dir / "art-cache");
+    // Rasterised art is kept in the cache folder, so that the next start shows the title at once.
+    const ArtCache art_cache(cache_dir / "art");
     auto first_art = std::make_unique<ArtPreparer>(files);
     first_art->set_cache(art_cache);
     first_art->request_only(first_pictures(catalog, hooks.first_backgrounds, hooks.first_sprites, 1.0));
@@ -170,6 +173,10 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         err << program << "the save folder " << save_dir.string() << " cannot be made\n";
         return exit_cannot_start;
     }
+    // Earlier versions kept their caches beside the save: the art is made again in the cache
+    // folder, and the text widths are no longer kept.
+    std::filesystem::remove(save_dir / "text-widths.bin", io);
+    remove_art_cache(save_dir / "art-cache");
     // The player's preferences, beside the save; a damaged file costs only what cannot be read.
     std::string preferences_fault;
     Preferences preferences = read_preferences_file(save_dir / preferences_file_name, &preferences_fault);

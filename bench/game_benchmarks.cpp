@@ -2,6 +2,7 @@
 // save file, and one tick plus draw of a dialogue screen with the software renderer. The targets
 // are printed beside the figures; they are checked here, by eye and by tools/bench.sh, never in
 // the tests.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include "content/chapter_library.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/sdl/art_cache.h"
+#include "platform/sdl/image_loader.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/ttf_text_measure.h"
@@ -316,6 +319,41 @@ void BM_BackgroundFirstSight(benchmark::State& state) {
     state.SetLabel(ahead ? "asked for ahead" : "made on the tick");
 }
 BENCHMARK(BM_BackgroundFirstSight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The title's background (800 x 600, opaque) kept in the art cache and read back, as at every
+// start after the first: argument 0 keeps it (packing and writing), 1 reads it back (reading and
+// unpacking). The label gives the entry's size on disk.
+void BM_ArtCacheTitleBackground(benchmark::State& state) {
+    const bool read_back = state.range(0) != 0;
+    const std::string file = "backgrounds/menu/bg_title.svg";
+    const std::string bytes = bench_files().read(file).value_or("");
+    std::string error;
+    SDL_Surface* picture = load_art(file, bytes, 800, 600, error);
+    if (!picture) {
+        state.SkipWithError(("cannot rasterise " + file + ": " + error).c_str());
+        return;
+    }
+    const auto folder = bench_scratch_folder(true);
+    const ArtCache cache(folder);
+    cache.keep(bytes, 800, 600, picture);
+    for ([[maybe_unused]] auto _ : state) {
+        if (read_back) {
+            SDL_Surface* found = cache.find(bytes, 800, 600);
+            if (!found) {
+                state.SkipWithError("the title's background is not in the cache");
+                break;
+            }
+            SDL_FreeSurface(found);
+        } else {
+            cache.keep(bytes, 800, 600, picture);
+        }
+    }
+    SDL_FreeSurface(picture);
+    std::uintmax_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) kept += entry.file_size();
+    state.SetLabel((read_back ? "read back, " : "kept, ") + std::to_string(kept / 1024) + " KB on disk");
+}
+BENCHMARK(BM_ArtCacheTitleBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace summer

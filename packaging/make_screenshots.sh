@@ -8,10 +8,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$game" --offscreen --developer --replay "$replays/menu_tour.replay" --shots "$work/tour" \
-  --save-dir "$work/tour-save" --assets "$assets" --seed 1
+  --save-dir "$work/tour-save" --cache-dir "$work/cache" --assets "$assets" --seed 1
 cp -r "$generated/saves/chapters_02-07" "$work/story-save"
 "$game" --offscreen --replay "$generated/chapters_02-07.replay" --shots "$work/story" \
-  --save-dir "$work/story-save" --assets "$assets" --seed 1
+  --save-dir "$work/story-save" --cache-dir "$work/cache" --assets "$assets" --seed 1
 mkdir -p "$out"
 cp "$work/tour/title.png" "$out/title.png"
 cp "$work/tour/mainmenu_after_the_story.png" "$out/main-menu.png"

@@ -3,8 +3,9 @@
 # CPack and the AppStream screenshots with the game's replays, checks the package with lintian
 # and its desktop entry and AppStream data with desktop-file-validate and appstreamcli, unpacks it
 # into a scratch root with dpkg -x and plays the menu tour offscreen from the unpacked program and
-# its assets, with HOME in a scratch folder. Every validator's findings are printed; any error or
-# warning fails the run, and so does a tour that fails or leaves its screenshots missing.
+# its assets, with HOME in a scratch folder, after which the art cache must be in the cache folder
+# and the data folder hold only the player's files. Every validator's findings are printed; any
+# error or warning fails the run, and so does a tour that fails or leaves its screenshots missing.
 #   tools/package.sh     (the package and the screenshots are left in build/release/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,3 +53,12 @@ if [ "$got" -ne "$want" ]; then
   exit 1
 fi
 echo "the installed game played the tour: $got screenshots"
+# The per-user folders by the conventions: the art cache in the cache folder, nothing but the
+# player's own files in the data folder.
+data=$scratch/home/.local/share/vantrel/summerstory
+cache=$scratch/home/.cache/vantrel/summerstory
+entries=$(find "$cache/art" -name '*.art' | wc -l)
+if [ "$entries" -eq 0 ]; then echo "package.sh: no art cache in $cache" >&2; exit 1; fi
+others=$(find "$data" -mindepth 1 -maxdepth 1 ! -name savegame.ini ! -name preferences.ini ! -name 'resume*')
+if [ -n "$others" ]; then echo "package.sh: not the player's files, in the data folder: $others" >&2; exit 1; fi
+echo "art cache: $entries entries, $(du -sk "$cache/art" | cut -f1) KB in $cache/art; data folder: $(ls "$data" | tr '\n' ' ')"

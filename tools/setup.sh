@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config python3
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libzstd-dev
   libtomlplusplus-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-quicksand fonts-comfortaa fonts-open-sans
   xvfb xdotool xauth libx11-dev

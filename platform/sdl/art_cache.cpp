@@ -1,5 +1,7 @@
-// The art cache's files: a header (magic, width, height, pixel format, checksum of the pixels)
-// and the pixels as rows of four bytes, in the format the renderer draws the picture from.
+// The art cache's files: a header (magic, width, height, pixel format, size of what follows,
+// checksum of the pixels) and the pixels as rows of four bytes, in the format the renderer draws
+// the picture from, compressed with zstd (flat art packs to a fraction and unpacks in a
+// millisecond or two) unless compressing saves nothing.
 #include "platform/sdl/art_cache.h"
 
 #include <SDL.h>
@@ -11,16 +13,19 @@
 #include <memory>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/atomic_file.h"
+#include "platform/sdl/image_library.h"
 #include "platform/word_hash.h"
+
+#if SUMMER_ART_CACHE_ZSTD
+#include <zstd.h>
+#endif
 
 namespace summer {
 
 namespace {
 
-constexpr std::array<char, 8> magic{'S', 'S', 'A', 'R', 'T', '0', '0', '2'};
+constexpr std::array<char, 8> magic{'S', 'S', 'A', 'R', 'T', '0', '0', '3'};
 constexpr const char* suffix = ".art";
 // The free space the cache leaves on its volume: room for many saves and settings files.
 constexpr std::uintmax_t free_space_kept = std::uintmax_t{16} << 20;
@@ -30,9 +35,49 @@ struct Header {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
     std::uint32_t format = 0;  // the SDL pixel format the picture is drawn from
-    std::uint32_t unused = 0;
+    std::uint32_t stored = 0;  // bytes after the header: the pixels' size when kept as they are
     std::uint64_t checksum = 0;
 };
+
+// The largest entry read back: a full-screen background at four times the pixels of a 4K screen.
+constexpr std::size_t entry_cap = sizeof(Header) + (std::size_t{16} << 20) * 4;
+// Fast settings: the art is kept while the player waits for it.
+constexpr int compression_level = 1;
+
+// The pixels as they are kept: compressed, or as they are where compressing saves nothing.
+std::string pack(const char* pixels, std::size_t size) {
+#if SUMMER_ART_CACHE_ZSTD
+    std::string packed(ZSTD_compressBound(size), '\0');
+    const std::size_t got = ZSTD_compress(packed.data(), packed.size(), pixels, size, compression_level);
+    if (!ZSTD_isError(got) && got < size) {
+        packed.resize(got);
+        return packed;
+    }
+#endif
+    return {pixels, size};
+}
+
+// Fills `pixels` (exactly `size` bytes) from what was kept; false if it does not make them.
+bool unpack(const char* stored, std::size_t stored_size, unsigned char* pixels, std::size_t size) {
+    if (stored_size == size) {
+        std::memcpy(pixels, stored, size);
+        return true;
+    }
+#if SUMMER_ART_CACHE_ZSTD
+    const std::size_t got = ZSTD_decompress(pixels, size, stored, stored_size);
+    return !ZSTD_isError(got) && got == size;
+#else
+    return false;
+#endif
+}
+
+// The rasteriser is SDL_image's: a new version may draw the same file otherwise.
+std::string rasteriser_version() {
+    const ImageLibrary* library = image_library();
+    if (!library) return "none";
+    const SDL_version* v = library->Linked_Version();
+    return std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch);
+}
 
 // The two formats the renderer keeps pictures in: opaque ones in the canvas's own, the rest with
 // their alpha.
@@ -40,60 +85,58 @@ bool kept_format(std::uint32_t format) {
     return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 }  // namespace
 
 ArtCache::ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes)
     : m_folder(std::move(folder)), m_budget(budget_bytes) {}
 
 std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width, int height) const {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d%s",
+    // Keyed by the file's bytes, the size and the rasteriser's version: entries another version
+    // made are never read, and the budget lets them go.
+    static const std::string rasteriser = rasteriser_version();
+    char name[96];
+    std::snprintf(name, sizeof name, "%016llx-%dx%d-img%s%s",
                   static_cast<unsigned long long>(word_hash(source_bytes.data(), source_bytes.size())), width,
-                  height, suffix);
+                  height, rasteriser.c_str(), suffix);
     return m_folder / name;
 }
 
 SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
     if (!enabled() || width <= 0 || height <= 0) return nullptr;
     const auto path = entry(source_bytes, width, height);
-    // Only a regular file, opened without blocking: anything else in its place is no entry.
-    const int fd = open_regular_file(path);
-    File in(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
-    if (!in) {
-        if (fd >= 0) ::close(fd);
-        return nullptr;
-    }
+    // Only a regular file of a size an entry can have; anything else in its place is no entry.
+    const FileRead read = read_file(path, entry_cap);
+    if (!read.ok() || read.contents.size() < sizeof(Header)) return nullptr;
     Header header;
+    std::memcpy(&header, read.contents.data(), sizeof header);
     // The rasteriser may round a size to a pixel more than asked: the entry has the picture's own.
     const auto near = [](std::uint32_t got, int asked) {
         return got > 0 && got <= static_cast<std::uint32_t>(asked) + 2 && got + 2 >= static_cast<std::uint32_t>(asked);
     };
-    if (std::fread(&header, sizeof header, 1, in.get()) != 1 || header.magic != magic ||
-        !near(header.width, width) || !near(header.height, height) || !kept_format(header.format)) {
+    const std::size_t stored = read.contents.size() - sizeof header;
+    if (header.magic != magic || !near(header.width, width) || !near(header.height, height) ||
+        !kept_format(header.format) || header.stored != stored) {
         return nullptr;
     }
     width = static_cast<int>(header.width);
     height = static_cast<int>(header.height);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, header.format);
     if (!surface) return nullptr;
-    // Read straight into the picture: a background is megabytes, and this is on the tick that
-    // first shows it.
+    // Unpacked straight into the picture where its rows have no padding: a background is
+    // megabytes, and this is on the tick that first shows it.
     const std::size_t row = static_cast<std::size_t>(width) * 4;
+    const std::size_t size = row * static_cast<std::size_t>(height);
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    const char* kept = read.contents.data() + sizeof header;
     bool whole = true;
     std::uint64_t checksum = 0;
     if (static_cast<std::size_t>(surface->pitch) == row) {
-        whole = std::fread(pixels, row * static_cast<std::size_t>(height), 1, in.get()) == 1;
-        checksum = word_hash(pixels, row * static_cast<std::size_t>(height));
+        whole = unpack(kept, stored, pixels, size);
+        checksum = whole ? word_hash(pixels, size) : 0;
     } else {
-        std::vector<unsigned char> packed(row * static_cast<std::size_t>(height));
-        whole = std::fread(packed.data(), packed.size(), 1, in.get()) == 1;
-        checksum = word_hash(packed.data(), packed.size());
+        std::vector<unsigned char> packed(size);
+        whole = unpack(kept, stored, packed.data(), size);
+        checksum = whole ? word_hash(packed.data(), size) : 0;
         for (int y = 0; y < height && whole; ++y) {
             std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                         packed.data() + static_cast<std::size_t>(y) * row, row);
@@ -105,7 +148,6 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
         return nullptr;
     }
     // Used now: the budget lets the longest unused entries go first.
-    in.reset();
     std::error_code io;
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), io);
     return surface;
@@ -137,8 +179,10 @@ void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_
     header.height = static_cast<std::uint32_t>(kept->h);
     header.format = kept->format->format;
     header.checksum = word_hash(pixels, size);
+    const std::string kept_pixels = pack(pixels, size);
+    header.stored = static_cast<std::uint32_t>(kept_pixels.size());
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(pixels, size);
+    bytes += kept_pixels;
     if (kept != surface) SDL_FreeSurface(kept);
     std::error_code io;
     std::filesystem::create_directories(m_folder, io);
@@ -181,6 +225,19 @@ std::uintmax_t ArtCache::trim(std::uintmax_t budget) const {
         if (std::filesystem::remove(e.path, io)) total -= e.size;
     }
     return total;
+}
+
+void remove_art_cache(const std::filesystem::path& folder) {
+    std::error_code io;
+    if (!std::filesystem::is_directory(folder, io)) return;
+    std::vector<std::filesystem::path> entries;
+    for (std::filesystem::directory_iterator it(folder, io), end; !io && it != end; it.increment(io)) {
+        // Entries, and what an older version or a writer cut short left while writing one.
+        const auto kind = it->path().extension();
+        if (kind == suffix || kind == ".part" || kind == ".tmp") entries.push_back(it->path());
+    }
+    for (const auto& entry : entries) std::filesystem::remove(entry, io);
+    std::filesystem::remove(folder, io);  // only if empty: anything else there is not ours
 }
 
 }  // namespace summer

@@ -14,6 +14,9 @@ struct SDL_Surface;
 
 namespace summer {
 
+// Removes an art cache's entries and then its folder, if nothing else is in it.
+void remove_art_cache(const std::filesystem::path& folder);
+
 class ArtCache {
 public:
     ArtCache() = default;  // keeps nothing

@@ -14,6 +14,7 @@ const ImageLibrary* image_library(std::string* why) {
             need("IMG_Load_RW", i.Load_RW);
             need("IMG_Load", i.Load);
             need("IMG_SavePNG", i.SavePNG);
+            need("IMG_Linked_Version", i.Linked_Version);
         });
     return opened.get(why);
 }

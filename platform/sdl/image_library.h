@@ -14,6 +14,7 @@ struct ImageLibrary {
     decltype(&::IMG_Load_RW) Load_RW = nullptr;
     decltype(&::IMG_Load) Load = nullptr;
     decltype(&::IMG_SavePNG) SavePNG = nullptr;
+    decltype(&::IMG_Linked_Version) Linked_Version = nullptr;  // the rasteriser's version
 };
 
 // Opens the library the first time (from any thread) and keeps it; nullptr if it cannot be

@@ -68,6 +68,20 @@ std::optional<std::filesystem::path> user_save_folder() {
     return folder;
 }
 
+std::optional<std::filesystem::path> user_cache_folder() {
+#if defined(__unix__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    // The XDG base directories: $XDG_CACHE_HOME where it is set to an absolute path, else
+    // ~/.cache; the same vendor and game folders as the save's.
+    const char* cache_home = std::getenv("XDG_CACHE_HOME");
+    if (cache_home && cache_home[0] == '/') return std::filesystem::path(cache_home) / "vantrel" / "summerstory";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::filesystem::path(home) / ".cache" / "vantrel" / "summerstory";
+#endif
+    auto save = user_save_folder();
+    if (!save) return std::nullopt;
+    return *save / "cache";
+}
+
 std::optional<Key> game_key(int sdl_keycode) {
     switch (sdl_keycode) {
         case SDLK_z: return Key::z;

@@ -43,8 +43,11 @@ double seconds_now();
 void sleep_milliseconds(int ms);
 // The folder of the running program (where the assets folder lies next to it), if SDL knows it.
 std::optional<std::filesystem::path> program_folder();
-// The per-user folder for the save file.
+// The per-user folder for the save file, the preferences and the resume record.
 std::optional<std::filesystem::path> user_save_folder();
+// The per-user folder for what the game can make again (rasterised art, measured text widths):
+// the XDG cache folder on a Unix desktop, a folder inside the save's where a platform has none.
+std::optional<std::filesystem::path> user_cache_folder();
 
 // A keyboard key as the game knows it: Z, X, C, Escape, Backspace and the phone's back button,
 // and the keys of keyboard play (Space, Return and keypad Enter, 1 to 3, the arrows).

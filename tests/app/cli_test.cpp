@@ -9,12 +9,13 @@ namespace {
 CommandLineResult parse(std::vector<std::string> args) { return parse_command_line(args); }
 
 TEST(CommandLine, EveryOptionIsRead) {
-    auto r = parse({"--save-dir", "s", "--assets", "a", "--seed", "42", "--replay", "r.txt",
-                    "--offscreen", "--shots", "d", "--trace", "--developer"});
+    auto r = parse({"--save-dir", "s", "--cache-dir", "c", "--assets", "a", "--seed", "42", "--replay",
+                    "r.txt", "--offscreen", "--shots", "d", "--trace", "--developer"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.developer);
     EXPECT_FALSE(parse({}).options.developer);
     EXPECT_EQ(*r.options.save_dir, "s");
+    EXPECT_EQ(*r.options.cache_dir, "c");
     EXPECT_EQ(*r.options.assets_dir, "a");
     EXPECT_EQ(*r.options.seed, 42u);
     EXPECT_EQ(*r.options.replay, "r.txt");
@@ -57,8 +58,8 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
 
 TEST(CommandLine, HelpListsTheOptions) {
     const std::string text = usage_text();
-    for (const char* option : {"--save-dir", "--assets", "--seed", "--replay", "--offscreen", "--shots",
-                               "--trace", "--help", "--version"}) {
+    for (const char* option : {"--save-dir", "--cache-dir", "--assets", "--seed", "--replay", "--offscreen",
+                               "--shots", "--trace", "--help", "--version"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }

@@ -33,6 +33,8 @@ struct Outcome {
 struct DemoSession : ::testing::Test {
     testing::TempFolder folder;
     fs::path assets = SUMMER_DEMO_ASSETS_DIR;
+    // Save and caches in the test's own folder; without, the per-user folders.
+    bool own_folders = true;
 
     // `trace` receives what the session writes to standard output, if given.
     Outcome replay(const std::string& script, std::vector<std::string> extra = {},
@@ -40,9 +42,12 @@ struct DemoSession : ::testing::Test {
         const fs::path file = folder.path() / "r.txt";
         std::ofstream(file, std::ios::binary) << script;
         std::vector<std::string> args{"--offscreen", "--replay", file.string(), "--shots",
-                                      (folder.path() / "shots").string(), "--save-dir",
-                                      (folder.path() / "save").string(), "--assets", assets.string(),
+                                      (folder.path() / "shots").string(), "--assets", assets.string(),
                                       "--trace"};
+        if (own_folders) {
+            args.insert(args.end(), {"--save-dir", (folder.path() / "save").string(), "--cache-dir",
+                                     (folder.path() / "cache").string()});
+        }
         args.insert(args.end(), extra.begin(), extra.end());
         GameHooks hooks;
         hooks.assemble = [](Engine& engine, std::shared_ptr<const GameData>) { assemble_demo(engine); };
@@ -302,6 +307,56 @@ TEST_F(DemoSession, ABrokenSpriteStopsTheStartNamingAssetAndFile) {
     EXPECT_NE(run.err.find("sfx_button.ogg: sound 'sfx_demo': the file is missing"), std::string::npos)
         << run.err;
     EXPECT_NE(run.err.find("2 problems found; the game does not start"), std::string::npos) << run.err;
+}
+
+// The per-user folders by the XDG conventions: the player's files in the data folder, and what
+// the game can make again (rasterised art, measured text widths) in the cache folder,
+// $XDG_CACHE_HOME where that is an absolute path, else ~/.cache. The caches an earlier version
+// kept beside the save are removed.
+TEST_F(DemoSession, CachesGoToTheCacheFolderAndTheDataFolderKeepsOnlyThePlayersFiles) {
+    own_folders = false;
+    const fs::path home = folder.path() / "home";
+    const std::string absolute = (folder.path() / "xdg-cache").string();
+    struct Case {
+        const char* xdg_cache_home;
+        fs::path cache;
+    };
+    const Case cases[] = {
+        {nullptr, home / ".cache"},
+        {absolute.c_str(), absolute},
+        {"relative/cache", home / ".cache"},  // not absolute: ignored, as the conventions say
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg_cache_home ? c.xdg_cache_home : "no XDG_CACHE_HOME");
+        fs::remove_all(home);
+        fs::remove_all(absolute);
+        const fs::path data = home / ".local" / "share" / "vantrel" / "summerstory";
+        // What an earlier version kept beside the save.
+        fs::create_directories(data / "art-cache");
+        std::ofstream(data / "art-cache" / "0123456789abcdef-800x600.art") << "old";
+        std::ofstream(data / "text-widths.bin") << "old";
+        ::setenv("HOME", home.c_str(), 1);
+        ::unsetenv("XDG_DATA_HOME");
+        if (c.xdg_cache_home) {
+            ::setenv("XDG_CACHE_HOME", c.xdg_cache_home, 1);
+        } else {
+            ::unsetenv("XDG_CACHE_HOME");
+        }
+        const Outcome run = replay("wait 2\nshot first\n");
+        ASSERT_EQ(run.code, exit_ok) << run.err;
+
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(data)) kept.push_back(entry.path().filename().string());
+        for (const auto& name : kept) {
+            EXPECT_TRUE(name == "savegame.ini" || name == "preferences.ini" || name.starts_with("resume"))
+                << name << " in the data folder";
+        }
+        const fs::path cache = c.cache / "vantrel" / "summerstory";
+        int entries = 0;
+        for (const auto& entry : fs::directory_iterator(cache / "art")) entries += entry.path().extension() == ".art";
+        EXPECT_GT(entries, 0) << "no rasterised art in " << cache;
+    }
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(DemoSession, HelpAndVersionNeedNoAssets) {

@@ -235,7 +235,8 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
                                        // can match; the offscreen tests cover the game's own memory.
                                        "ASAN_OPTIONS=detect_leaks=0"};
     Child game = Child::spawn({SUMMER_DEMO_PROGRAM, "--assets", SUMMER_DEMO_ASSETS_DIR, "--save-dir",
-                               (folder.path() / "save").string(), "--shots", (folder.path() / "shots").string(),
+                               (folder.path() / "save").string(), "--cache-dir", (folder.path() / "cache").string(),
+                               "--shots", (folder.path() / "shots").string(),
                                "--replay", replay.string(), "--trace"},
                               env);
     ASSERT_GT(game.pid, 0);

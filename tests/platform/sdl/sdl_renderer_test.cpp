@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+
+#include <SDL_image.h>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
@@ -109,8 +112,9 @@ TEST(SdlRenderer, SvgIsRasterisedSharpAtTheScreensPixelDensity) {
 
 // What a start after the first reads back from the art cache beside the save is drawn exactly as
 // the rasterised picture was: the opaque background copied, the button with its round corners
-// blended, also at a pixel density where the rasteriser rounds a size up. An entry cut short or
-// changed is rasterised again and written anew.
+// blended, also at a pixel density where the rasteriser rounds a size up. Entries are named by
+// the rasteriser's version and packed smaller than their pixels. An entry cut short or changed is
+// rasterised again and written anew.
 TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
     for (const double scale : {1.0, 0.3}) {
         SCOPED_TRACE(scale);
@@ -133,6 +137,17 @@ TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
         ASSERT_EQ(kept.size(), 2u);
         std::vector<std::uintmax_t> sizes(kept.size());
         for (std::size_t i = 0; i < kept.size(); ++i) sizes[i] = std::filesystem::file_size(kept[i]);
+        const SDL_version* rasteriser = IMG_Linked_Version();
+        const std::string version = std::to_string(rasteriser->major) + "." + std::to_string(rasteriser->minor) +
+                                    "." + std::to_string(rasteriser->patch);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            std::smatch name;
+            const std::string file = kept[i].filename().string();
+            ASSERT_TRUE(std::regex_match(file, name, std::regex("[0-9a-f]{16}-([0-9]+)x([0-9]+)-img(.*)\\.art")))
+                << file;
+            EXPECT_EQ(name[3].str(), version);
+            EXPECT_LT(sizes[i], std::stoul(name[1].str()) * std::stoul(name[2].str()) * 4) << file << " is not packed";
+        }
 
         // Read back, not made and written again: a second name for each entry still names the
         // file in the cache, which writing anew would have replaced.
