@@ -16,7 +16,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # Only the game's own files; the fuzz entries built with clang alone are in the list as well.
-run-clang-tidy-14 -p "$build" -quiet -j "$jobs" \
+# The compile commands are GCC's: clang is told to pass over the warning options only GCC knows.
+run-clang-tidy-14 -p "$build" -quiet -j "$jobs" -extra-arg=-Wno-unknown-warning-option \
   "$(pwd)/(app|bench|content|menus|platform|state|story|tests)/.*\.cpp$" >"$log" 2>/dev/null || true
 # Each warning once (a header's warning comes back from every file that includes it), without the
 # colours run-clang-tidy asks for.
