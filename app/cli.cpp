@@ -13,7 +13,7 @@ std::string usage_text() {
            "                   share/summerstory of its prefix)\n"
            "  --save-dir DIR   where savegame.ini is kept (default: the per-user folder)\n"
            "  --cache-dir DIR  where rasterised art and text widths are kept (default: the\n"
-           "                   per-user cache folder)\n"
+           "                   per-user cache folder; with --save-dir, a cache folder in it)\n"
            "  --seed N         seed of the random source, for reproducible sessions\n"
            "  --replay FILE    drive the game from a script of inputs instead of the player\n"
            "  --offscreen      render into memory with no window or display; ticks run back to\n"

@@ -115,9 +115,11 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
                             hooks.required_sprites.end());
     TtfTextMeasure measure(catalog, files);
     const std::filesystem::path save_dir = options.save_dir.value_or(user_save_folder().value_or("."));
-    // What the game can make again goes to the cache folder, apart from the player's files.
+    // What the game can make again goes to the cache folder, apart from the player's files; a run
+    // given its own save folder (a test, a tool) keeps its caches inside it unless told otherwise.
     const std::filesystem::path cache_dir =
-        options.cache_dir.value_or(user_cache_folder().value_or(save_dir / "cache"));
+        options.cache_dir ? *options.cache_dir
+                          : (options.save_dir ? save_dir / "cache" : user_cache_folder().value_or(save_dir / "cache"));
     // While SDL's video starts on this thread, workers check the asset files and open the audio
     // and image libraries, open the fonts and read and check the chapters, and make the first
     // frame's pictures: together they would take longer than the video. They share nothing: the

@@ -52,7 +52,7 @@ printf 'wait 1\nquit\n' >"$scratch/first_frame.replay"
 font=$(grep -m1 -o 'fonts/[^"]*\.ttf' "$assets/manifest/fonts.toml")
 first_frame() {
   "$build_dir/bench/summer_bench_launch" "$@" "$runs" "$build_dir/bench/summer_bench_bare" "$assets/$font" -- \
-    "$build_dir/app/summerstory" --assets "$assets" --save-dir "$scratch/save" --cache-dir "$scratch/save/cache" \
+    "$build_dir/app/summerstory" --assets "$assets" --save-dir "$scratch/save" \
     --replay "$scratch/first_frame.replay" 2> >(grep -v 'no sound' >&2)
 }
 # Twice: with SDL's dummy audio driver (the game opens the mixer, starts the title music and
@@ -64,8 +64,8 @@ SDL_AUDIODRIVER=dummy first_frame
 echo
 echo "== first frame (the same, no audio driver: SDL_AUDIODRIVER=none)"
 SDL_AUDIODRIVER=none first_frame
-# A first start: the save folder, with the caches (the art cache and the measured text widths,
-# inside it here), goes before every run of the game.
+# A first start: the save folder, with the art cache and the measured text widths, goes before
+# every run of the game.
 echo
 echo "== first frame, first start (no audio driver, a fresh save folder every run)"
 SDL_AUDIODRIVER=none first_frame --fresh "$scratch/save"

@@ -12,7 +12,7 @@ status=0
 play() {
   local name=$1 last=$2
   if ! "$game" --offscreen --replay "$work/$name.replay" --save-dir "$work/saves/$name" \
-       --cache-dir "$work/cache/$name" --assets "$assets" --seed 1 --trace >"$work/$name.trace" 2>"$work/$name.err"; then
+       --cache-dir "$work/cache/$name" --shots "$work/shots/$name" --assets "$assets" --seed 1 --trace >"$work/$name.trace" 2>"$work/$name.err"; then
     echo "$name: the game failed:"; cat "$work/$name.err"; return 1
   fi
   if ! grep -q " save chapter=$((10#$last + 1))\$" "$work/$name.trace"; then
