@@ -45,7 +45,7 @@ void sleep_milliseconds(int ms);
 std::optional<std::filesystem::path> program_folder();
 // The per-user folder for the save file, the preferences and the resume record.
 std::optional<std::filesystem::path> user_save_folder();
-// The per-user folder for what the game can make again (rasterised art, measured text widths):
+// The per-user folder for what the game can make again (rasterised art):
 // the XDG cache folder on a Unix desktop, a folder inside the save's where a platform has none.
 std::optional<std::filesystem::path> user_cache_folder();
 

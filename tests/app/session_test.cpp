@@ -310,9 +310,8 @@ TEST_F(DemoSession, ABrokenSpriteStopsTheStartNamingAssetAndFile) {
 }
 
 // The per-user folders by the XDG conventions: the player's files in the data folder, and what
-// the game can make again (rasterised art, measured text widths) in the cache folder,
-// $XDG_CACHE_HOME where that is an absolute path, else ~/.cache. The caches an earlier version
-// kept beside the save are removed.
+// the game can make again (rasterised art) in the cache folder, $XDG_CACHE_HOME where that is an
+// absolute path, else ~/.cache. The caches an earlier version kept beside the save are removed.
 TEST_F(DemoSession, CachesGoToTheCacheFolderAndTheDataFolderKeepsOnlyThePlayersFiles) {
     own_folders = false;
     const fs::path home = folder.path() / "home";
