@@ -19,6 +19,9 @@ std::string usage_text() {
            "  --offscreen      render into memory with no window or display; ticks run back to\n"
            "                   back (needs --replay)\n"
            "  --shots DIR      where the replay's screenshots go (default: the current folder)\n"
+           "  --window WxH     with --offscreen: draw into a window of this many pixels, such as a\n"
+           "                   phone's 1300x600 (the screen is fitted into it, its background\n"
+           "                   continued to the edges); the screenshots show the whole window\n"
            "  --trace          print one line per game event to standard output\n"
            "  --developer      the developer keys work: Z chapter - 1 and save, X chapter + 1\n"
            "                   and save, C the first look\n"
@@ -77,6 +80,25 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
                 o.lint_folder = arguments[++i];
             }
+        } else if (arg == "--window") {
+            auto v = value("a size such as 1300x600");
+            ok = v.has_value();
+            if (ok) {
+                int w = 0;
+                int h = 0;
+                const std::string& text = *v;
+                const auto x = text.find('x');
+                const bool parsed = x != std::string::npos &&
+                                    std::from_chars(text.data(), text.data() + x, w).ptr == text.data() + x &&
+                                    std::from_chars(text.data() + x + 1, text.data() + text.size(), h).ptr ==
+                                        text.data() + text.size();
+                if (!parsed || w < 100 || h < 100 || w > 8192 || h > 8192) {
+                    result.error = "--window needs a size from 100x100 to 8192x8192, not '" + text + "'";
+                    ok = false;
+                } else {
+                    o.window_size = std::pair{w, h};
+                }
+            }
         } else if (arg == "--seed") {
             auto v = value("a number");
             ok = v.has_value();
@@ -98,6 +120,7 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
         if (!ok) return result;
     }
     if (o.offscreen && !o.replay) result.error = "--offscreen needs --replay: nothing else can play";
+    if (o.window_size && !o.offscreen) result.error = "--window needs --offscreen: a real window takes the size it is given";
     return result;
 }
 

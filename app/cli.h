@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace summer {
 
@@ -16,6 +17,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> replay;
     bool offscreen = false;
+    // The offscreen window's size in pixels (default 800 x 600): a phone's shape, for screenshots.
+    std::optional<std::pair<int, int>> window_size;
     std::optional<std::filesystem::path> shots_dir;
     bool trace = false;
     bool developer = false;  // the developer keys Z, X and C work

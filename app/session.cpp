@@ -197,7 +197,9 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
 
     std::unique_ptr<Screen> screen;
     if (options.offscreen) {
-        auto offscreen = std::make_unique<OffscreenScreen>();
+        auto offscreen = options.window_size
+                             ? std::make_unique<OffscreenScreen>(options.window_size->first, options.window_size->second)
+                             : std::make_unique<OffscreenScreen>();
         if (!offscreen->ready()) {
             err << program << "cannot draw offscreen\n";
             return exit_failure;

@@ -33,9 +33,33 @@ constexpr int first_window_height = logical_height;
 }  // namespace
 
 void Screen::begin_frame() {
-    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_RenderSetScale(m_renderer, 1, 1);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    clip_to_screen();
+}
+
+Screen::Margins Screen::margins() const {
+    if (m_scale <= 0) return {};
+    return {m_box.x / m_scale, m_box.y / m_scale, (m_canvas_width - m_box.x - m_box.width) / m_scale,
+            (m_canvas_height - m_box.y - m_box.height) / m_scale};
+}
+
+// SDL applies the scale to the viewport it is given, so both are set at a scale of 1: the
+// viewport in output pixels, then the scale for the logical coordinates inside it.
+void Screen::clip_to_screen() {
+    SDL_RenderSetScale(m_renderer, 1, 1);
+    const SDL_Rect screen{m_box.x, m_box.y, m_box.width, m_box.height};
+    SDL_RenderSetViewport(m_renderer, &screen);
+    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
+}
+
+void Screen::reach_margins() {
+    SDL_RenderSetScale(m_renderer, 1, 1);
+    const SDL_Rect canvas{0, 0, m_canvas_width, m_canvas_height};
+    SDL_RenderSetViewport(m_renderer, &canvas);
+    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
 }
 
 bool Screen::save_png(const std::filesystem::path& file, std::string& error) {
@@ -63,10 +87,20 @@ void Screen::draw_snapshot(SDL_Texture* texture) {
 
 OffscreenScreen::OffscreenScreen(double scale) {
     m_scale = scale;
+    m_canvas_width = scaled(logical_width, scale);
+    m_canvas_height = scaled(logical_height, scale);
+    m_box = Letterbox{scale, 0, 0, m_canvas_width, m_canvas_height};
     // RGB888: on a surface with alpha, blending would leave the destination not fully opaque.
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, scaled(logical_width, scale),
-                                               scaled(logical_height, scale), 32,
-                                               SDL_PIXELFORMAT_RGB888);
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_canvas_width, m_canvas_height, 32, SDL_PIXELFORMAT_RGB888);
+    if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+}
+
+OffscreenScreen::OffscreenScreen(int width, int height) {
+    m_box = fit_letterbox(width, height);
+    m_scale = static_cast<double>(m_box.width) / logical_width;
+    m_canvas_width = width;
+    m_canvas_height = height;
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (m_surface) m_renderer = SDL_CreateSoftwareRenderer(m_surface);
 }
 
@@ -82,8 +116,10 @@ SDL_Surface* OffscreenScreen::capture() {
 
 SDL_Texture* OffscreenScreen::snapshot() {
     if (!m_surface) return nullptr;
-    SDL_Surface* copy = capture();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, m_box.width, m_box.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!copy) return nullptr;
+    SDL_Rect screen{m_box.x, m_box.y, m_box.width, m_box.height};
+    SDL_BlitSurface(m_surface, &screen, copy, nullptr);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, copy);
     SDL_FreeSurface(copy);
     return texture;
@@ -131,8 +167,9 @@ WindowScreen::~WindowScreen() {
 
 bool WindowScreen::make_canvas() {
     if (m_canvas) SDL_DestroyTexture(m_canvas);
+    // The whole window: the screen in its box, the background continued into the rest.
     m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                 m_box.width, m_box.height);
+                                 m_canvas_width, m_canvas_height);
     return m_canvas != nullptr;
 }
 
@@ -142,11 +179,12 @@ bool WindowScreen::update_size() {
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     const Letterbox box = fit_letterbox(w, h);
     const bool rescaled = !m_canvas || box.width != m_box.width || box.height != m_box.height;
+    const bool reshaped = rescaled || w != m_canvas_width || h != m_canvas_height;
     m_box = box;
-    if (rescaled) {
-        m_scale = static_cast<double>(box.width) / logical_width;
-        make_canvas();
-    }
+    m_canvas_width = std::max(1, w);
+    m_canvas_height = std::max(1, h);
+    if (rescaled) m_scale = static_cast<double>(box.width) / logical_width;
+    if (reshaped) make_canvas();
     return rescaled;
 }
 
@@ -172,8 +210,8 @@ void WindowScreen::present() {
     SDL_RenderSetScale(m_renderer, 1, 1);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    const SDL_Rect place{m_box.x, m_box.y, m_box.width, m_box.height};
-    SDL_RenderCopy(m_renderer, m_canvas, nullptr, &place);
+    SDL_RenderSetViewport(m_renderer, nullptr);
+    SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
     SDL_RenderPresent(m_renderer);
 }
 
@@ -182,10 +220,13 @@ SDL_Surface* WindowScreen::capture() {
         SDL_CreateRGBSurfaceWithFormat(0, m_box.width, m_box.height, 32, SDL_PIXELFORMAT_RGB888);
     if (!surface) return nullptr;
     SDL_SetRenderTarget(m_renderer, m_canvas);
+    SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetScale(m_renderer, 1, 1);
-    const int result = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB888,
+    // The screen without what the canvas continues around it.
+    const SDL_Rect screen{m_box.x, m_box.y, m_box.width, m_box.height};
+    const int result = SDL_RenderReadPixels(m_renderer, &screen, SDL_PIXELFORMAT_RGB888,
                                             surface->pixels, surface->pitch);
-    SDL_RenderSetScale(m_renderer, static_cast<float>(m_scale), static_cast<float>(m_scale));
+    clip_to_screen();
     if (result != 0) {
         SDL_FreeSurface(surface);
         return nullptr;
@@ -198,9 +239,12 @@ SDL_Texture* WindowScreen::snapshot() {
                                           SDL_TEXTUREACCESS_TARGET, m_box.width, m_box.height);
     if (!copy) return nullptr;
     SDL_SetRenderTarget(m_renderer, copy);
+    SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetScale(m_renderer, 1, 1);
-    SDL_RenderCopy(m_renderer, m_canvas, nullptr, nullptr);
+    const SDL_Rect screen{m_box.x, m_box.y, m_box.width, m_box.height};
+    SDL_RenderCopy(m_renderer, m_canvas, &screen, nullptr);
     SDL_SetRenderTarget(m_renderer, m_canvas);
+    clip_to_screen();
     return copy;
 }
 

@@ -25,6 +25,17 @@ public:
     SDL_Renderer* renderer() const { return m_renderer; }
     // Output pixels per logical pixel of the canvas.
     double scale() const { return m_scale; }
+    // The logical pixels the canvas reaches beyond the 800 x 600 screen on each side (a phone
+    // wider or taller than 4:3): only backgrounds are drawn there, never anything to tap.
+    struct Margins {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+    };
+    Margins margins() const;
+    // Drawing reaches the whole canvas, margins included, until clip_to_screen; coordinates are
+    // logical from the canvas's corner, so the screen's corner is at (margins().left, margins().top).
+    void reach_margins();
+    void clip_to_screen();
     virtual bool has_window() const { return false; }
 
     // Makes the canvas the drawing target in logical coordinates and clears it to black.
@@ -42,12 +53,20 @@ public:
 protected:
     SDL_Renderer* m_renderer = nullptr;
     double m_scale = 1;
+    // Where the 800 x 600 screen sits in the canvas, in output pixels: all of it but on a canvas
+    // of another shape.
+    Letterbox m_box;
+    int m_canvas_width = 800;
+    int m_canvas_height = 600;
 };
 
 class OffscreenScreen : public Screen {
 public:
     // Renders with SDL's software renderer into a surface: no window, display or SDL video.
     explicit OffscreenScreen(double scale = 1);
+    // The same into a surface of a window's shape: the screen fitted into it as in a window, and
+    // a capture of the whole window.
+    OffscreenScreen(int width, int height);
     ~OffscreenScreen() override;
     bool ready() const { return m_renderer != nullptr; }
     SDL_Surface* capture() override;
@@ -91,7 +110,6 @@ private:
 
     SDL_Window* m_window = nullptr;
     SDL_Texture* m_canvas = nullptr;
-    Letterbox m_box;
     std::string m_error;
 };
 

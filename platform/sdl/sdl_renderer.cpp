@@ -28,6 +28,9 @@ SDL_Vertex vertex(Point p, Color c, Uint8 a) {
     return SDL_Vertex{{p.x, p.y}, {c.r, c.g, c.b, a}, {0, 0}};
 }
 
+constexpr double logical_screen_width = 800;
+constexpr double logical_screen_height = 600;
+
 // Rows not drawn for this many frames give their textures back.
 constexpr std::uint64_t text_row_lifetime = 180;
 
@@ -342,6 +345,74 @@ void SdlRenderer::fade_in_background(const Background& background, double alpha)
     SDL_SetTextureBlendMode(texture, picture->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, byte_alpha(alpha));
     SDL_RenderCopyF(m_screen.renderer(), texture, nullptr, &whole);
+    if (m_screen.margins().any()) continue_background(texture, width, height, alpha);
+}
+
+// On a screen wider or taller than 4:3 the picture goes on past its edges: mirrored at a side
+// edge, so that it runs on without a seam; at the top and bottom its edge rows drawn out (sky,
+// ceiling, ground go on, upside down rooms do not). It darkens softly away from the screen, so
+// that the eye stays where everything that can be tapped is.
+void SdlRenderer::continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha) {
+    constexpr double far_shade = 0.45;
+    constexpr double edge_rows = 4;
+    const Screen::Margins m = m_screen.margins();
+    SDL_Renderer* out = m_screen.renderer();
+    m_screen.reach_margins();
+    const double per_x = pixel_width / logical_screen_width;
+    const double per_y = pixel_height / logical_screen_height;
+    const auto ox = static_cast<float>(m.left);
+    const auto oy = static_cast<float>(m.top);
+    // The shade: clear where the margin meets the screen, darkest at the canvas edge.
+    auto shade = [&](SDL_FRect to, bool horizontal, bool far_is_low) {
+        const SDL_Color clear{0, 0, 0, 0};
+        const SDL_Color dark{0, 0, 0, byte_alpha(far_shade * alpha)};
+        // Corners top-left, top-right, bottom-right, bottom-left.
+        SDL_Color c[4];
+        if (horizontal) {
+            c[0] = c[3] = far_is_low ? dark : clear;
+            c[1] = c[2] = far_is_low ? clear : dark;
+        } else {
+            c[0] = c[1] = far_is_low ? dark : clear;
+            c[2] = c[3] = far_is_low ? clear : dark;
+        }
+        const SDL_Vertex v[4] = {{{to.x, to.y}, c[0], {0, 0}},
+                                 {{to.x + to.w, to.y}, c[1], {0, 0}},
+                                 {{to.x + to.w, to.y + to.h}, c[2], {0, 0}},
+                                 {{to.x, to.y + to.h}, c[3], {0, 0}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(out, nullptr, v, 4, indices, 6);
+    };
+    auto copy = [&](double sx, double sy, double sw, double sh, SDL_FRect to, int flip) {
+        const SDL_Rect from{static_cast<int>(std::lround(sx * per_x)), static_cast<int>(std::lround(sy * per_y)),
+                            std::max(1, static_cast<int>(std::lround(sw * per_x))),
+                            std::max(1, static_cast<int>(std::lround(sh * per_y)))};
+        to.x += ox;
+        to.y += oy;
+        SDL_RenderCopyExF(out, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return to;
+    };
+    const auto left = static_cast<float>(m.left);
+    const auto right = static_cast<float>(m.right);
+    const auto top = static_cast<float>(m.top);
+    const auto bottom = static_cast<float>(m.bottom);
+    if (left > 0) {
+        const double w = std::min(m.left, logical_screen_width);
+        shade(copy(0, 0, w, logical_screen_height, {-left, 0, left, 600}, SDL_FLIP_HORIZONTAL), true, true);
+    }
+    if (right > 0) {
+        const double w = std::min(m.right, logical_screen_width);
+        shade(copy(logical_screen_width - w, 0, w, logical_screen_height, {800, 0, right, 600}, SDL_FLIP_HORIZONTAL),
+              true, false);
+    }
+    if (top > 0) {
+        shade(copy(0, 0, logical_screen_width, edge_rows, {0, -top, 800, top}, SDL_FLIP_NONE), false, true);
+    }
+    if (bottom > 0) {
+        shade(copy(0, logical_screen_height - edge_rows, logical_screen_width, edge_rows, {0, 600, 800, bottom},
+                   SDL_FLIP_NONE),
+              false, false);
+    }
+    m_screen.clip_to_screen();
 }
 
 void SdlRenderer::draw_sprite(const std::string& sprite, int frame, double x, double y,

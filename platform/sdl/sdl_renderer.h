@@ -116,6 +116,7 @@ private:
     };
 
     const Art* art(const std::string& file, int width, int height);
+    void continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha);
     std::optional<MadeArt> made_art(const std::string& file, int width, int height);
     const Art* stand_in(const std::string& file);
     void ask_for_pictures();

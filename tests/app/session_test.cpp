@@ -140,6 +140,41 @@ TEST_F(DemoSession, TheScreenshotShowsPanelAlphaTextGradientAndTheScaledSpriteFr
     EXPECT_GT(bl.g, bl.b + 60);
 }
 
+TEST_F(DemoSession, OnAPhoneShapedWindowTheBackgroundGoesOnIntoTheMarginsAndNothingElseDoes) {
+    ASSERT_EQ(replay("wait 2\nshot plain\n").code, 0);
+    const RgbImage plain = shot("plain");
+    // 19.5:9 held sideways: the screen in the middle, 250 px of margin on each side.
+    const Outcome wide = replay("wait 2\nshot wide\n", {"--window", "1300x600"});
+    ASSERT_EQ(wide.code, 0) << wide.err;
+    const RgbImage image = shot("wide");
+    ASSERT_EQ(std::pair(image.width, image.height), std::pair(1300, 600));
+    int differing = 0;
+    for (int y = 0; y < 600; ++y) {
+        for (int x = 0; x < 800; ++x) differing += image.at(250 + x, y) == plain.at(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0) << "the screen itself is the same picture";
+    // The backdrop goes on, darkening softly towards the edge; the panel that spans the
+    // screen (blue at y 60) and the card stop at the screen's edge.
+    EXPECT_TRUE(near(image.at(248, 300), {255, 255, 255}, 6));
+    EXPECT_TRUE(near(image.at(1051, 300), {255, 255, 255}, 6));
+    EXPECT_TRUE(near(image.at(1, 300), {141, 141, 141}, 8));
+    EXPECT_TRUE(near(image.at(248, 60), {255, 255, 255}, 6));
+    EXPECT_TRUE(near(image.at(1051, 60), {255, 255, 255}, 6));
+    // Held upright: the screen three quarters as large, with margins above and below.
+    const Outcome tall = replay("wait 2\nshot tall\n", {"--window", "600x1300"});
+    ASSERT_EQ(tall.code, 0) << tall.err;
+    const RgbImage upright = shot("tall");
+    ASSERT_EQ(std::pair(upright.width, upright.height), std::pair(600, 1300));
+    EXPECT_TRUE(near(upright.at(300, 420), {255, 255, 255}, 6));
+    EXPECT_TRUE(near(upright.at(300, 1), {141, 141, 141}, 8));
+    EXPECT_TRUE(near(upright.at(596, 470), {89, 89, 255}, 4)) << "the panel, inside the screen";
+    // The backdrop's green ground goes on below.
+    EXPECT_TRUE(near(upright.at(300, 880), {0x7B, 0xC6, 0x7E}, 6));
+    EXPECT_TRUE(near(upright.at(300, 1298), {68, 109, 69}, 8));
+    const Outcome refused = replay("wait 2\n", {"--window", "12x5000"});
+    EXPECT_EQ(refused.code, 2);
+}
+
 TEST_F(DemoSession, MusicAndTwoOverlappingEffectsAreTraced) {
     const Outcome run = replay("tap button_music\ntap button_effect\ntap button_effect\nwait 1\n");
     ASSERT_EQ(run.code, 0) << run.err;
