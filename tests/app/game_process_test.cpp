@@ -50,6 +50,7 @@ GameRun run_game(const std::filesystem::path& folder, const std::string& replay,
         ::close(out_pipe[0]);
         ::close(err_pipe[0]);
         std::vector<char*> argv;
+        argv.reserve(args.size() + 1);
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         ::execv(argv[0], argv.data());
@@ -226,7 +227,7 @@ TEST(GameProcess, KilledAtRandomBeatsItContinuesAtThePlaceItHadReachedAndTheSave
                 name.find("look") == std::string::npos) {
                 continue;
             }
-            EXPECT_EQ(state.count(name) ? state.at(name) : "0", value) << name << " at tick " << from;
+            EXPECT_EQ(state.contains(name) ? state.at(name) : "0", value) << name << " at tick " << from;
         }
         EXPECT_EQ(state.at("scene"), expected.at("scene"));
         // At a chapter's start card nothing is said yet.
