@@ -14,7 +14,7 @@ namespace summer {
 namespace {
 
 constexpr double first_row_y = 180;
-constexpr double row_gap = 90;
+constexpr double row_gap = 80;
 constexpr double label_x = 120;
 constexpr double down_x = 430;
 constexpr double bar_left = 470;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <ostream>
 
 namespace summer {
@@ -82,6 +83,12 @@ void Engine::tick(std::span<const InputEvent> inputs) {
     }
     settle();
 
+    const std::vector<InputEvent> posted = std::exchange(m_posted, {});
+    for (const InputEvent& event : posted) {
+        if (m_ended) break;
+        deliver(event);
+        settle();
+    }
     for (const InputEvent& event : inputs) {
         if (m_ended) break;
         deliver(event);
@@ -253,6 +260,7 @@ void Engine::open_scene(const std::string& name) {
     if (!m_background.empty()) m_previous_background = m_background;
     m_background = {};
     m_focus.reset();
+    m_posted.clear();  // meant for the scene that is gone
     m_scene = name;
     trace().emit("scene", {TraceField::word("name", name)});
     auto it = m_scenes.find(name);

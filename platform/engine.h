@@ -102,6 +102,10 @@ public:
     // The app goes to the background, or the game is about to end: everyone keeps what they must.
     void suspend();
 
+    // An input the game gives itself (auto-advance's tap), delivered at the start of the next
+    // tick's inputs, before the player's, through the same path.
+    void post_input(const InputEvent& event) { m_posted.push_back(event); }
+
     // The entity the keyboard focus is on, if it is alive.
     Entity* focused() const;
 
@@ -140,6 +144,7 @@ private:
     std::int64_t m_tick = 0;
     std::uint64_t m_next_serial = 0;
     std::optional<std::uint64_t> m_focus;  // serial of the focused entity
+    std::vector<InputEvent> m_posted;
 };
 
 }  // namespace summer

@@ -29,6 +29,7 @@ inline constexpr std::array preference_table{
     PreferenceInfo{"music_volume", "Music volume", 100, 0, 100, 10},
     PreferenceInfo{"effects_volume", "Sound effects volume", 100, 0, 100, 10},
     PreferenceInfo{"fullscreen", "Full screen", 0, 0, 1, 1},
+    PreferenceInfo{"auto_speed", "Auto-advance speed", 3, 1, 5, 1},
     PreferenceInfo{"reduced_motion", "Reduced motion", 0, 0, 1, 1},
 };
 

@@ -120,6 +120,10 @@ void Store::on_key(Key key) {
             engine().ads().remove_banner();
             engine().restart();
             break;
+        case Key::a:
+            auto_advance = !auto_advance;
+            engine().trace().emit("auto", {TraceField::word("action", auto_advance ? "on" : "off")});
+            break;
         default:
             break;  // keyboard play, which the engine handles
     }

@@ -69,6 +69,9 @@ public:
     bool save_failed = false;
     // The player is told once a run that the game cannot save, not at every chapter's end.
     bool told_save_failed = false;
+    // Auto-advance (key A): each line waits a time that grows with its length, then the story
+    // moves on as a tap would. A reading mode of this run, not saved.
+    bool auto_advance = false;
     // Where Continue resumes inside the chapter it opens, until that chapter's controller takes it.
     std::shared_ptr<const ResumeRecord> pending_resume;
 };

@@ -85,6 +85,31 @@ void ChapterController::on_timer(int slot) {
 
 void ChapterController::on_suspend() { remember(); }
 
+// Auto-advance taps on only where a tap would read on: not while the choice buttons, the look
+// chooser or a response are on their way, not into the name prompt, not past the chapter's end.
+void ChapterController::on_tick() {
+    Engine& engine = this->engine();
+    const Store& store = store_of(engine);
+    const int frame = frame_key(store.current_frame);
+    const Beat* next = m_script->tap_beat(frame);
+    const bool waiting_for_player = engine.count("button_choice_a") > 0 || engine.count("player_look_choose") > 0 ||
+                                    (response_timer() > 0 && m_script->response_beat(frame)) || !next ||
+                                    next->kind == BeatKind::name || next->kind == BeatKind::leave ||
+                                    engine.ads().covers_screen();
+    if (!store.auto_advance || waiting_for_player || m_auto_line != dialogue) {
+        m_auto_ticks = 0;
+        m_auto_line = dialogue;
+        return;
+    }
+    // A second and a half, and a little more for every letter; the speed preference scales it.
+    constexpr double scale_by_speed[] = {1.6, 1.3, 1.0, 0.75, 0.5};
+    const int speed = engine.preferences().value(preference("auto_speed"));
+    const double wait = (90 + 2.0 * static_cast<double>(dialogue.size())) * scale_by_speed[speed - 1];
+    if (++m_auto_ticks < static_cast<int>(wait)) return;
+    m_auto_ticks = 0;
+    engine.post_input(InputEvent::tap(-1, -1));  // where no button stands: the story's any-tap path
+}
+
 void ChapterController::remember() {
     if (m_ended) return;
     Engine& engine = this->engine();

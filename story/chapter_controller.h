@@ -22,6 +22,7 @@ public:
     void on_timer(int slot) override;
     void on_draw(Renderer& renderer) override;
     void on_suspend() override;
+    void on_tick() override;
 
     // Set by a pick; setting it while it runs starts it again.
     void set_response_timer(int ticks) { set_timer(response_timer_slot, ticks); }
@@ -62,6 +63,8 @@ private:
     bool m_music_loop = true;
     bool m_ended = false;  // the end beat has run: the chapter's progress is in the save
     std::string m_remembered;  // the record last written, without its tick
+    int m_auto_ticks = 0;      // ticks the line on show has been read with auto-advance on
+    std::string m_auto_line;   // the line those ticks were counted for
 };
 
 // The chapter controller of the active scene, if it has one.

@@ -103,6 +103,7 @@ std::optional<Key> game_key(int sdl_keycode) {
         case SDLK_DOWN: return Key::down;
         case SDLK_LEFT: return Key::left;
         case SDLK_RIGHT: return Key::right;
+        case SDLK_a: return Key::a;
         default: return std::nullopt;
     }
 }
