@@ -33,7 +33,28 @@ bool fully_opaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// SDL shares one pixel-format object among all the surfaces of a format: it makes the object with
+// the first such surface and frees it with the last, under a spin lock of its own. SDL is not
+// built with the thread checker, which cannot see that lock, so a format object made on the art
+// worker and read or freed on the main thread looks like a race to it. Holding the formats the
+// art comes in and is kept in from before any worker starts keeps those objects alive, made and
+// freed by no thread while pictures are being made, so there is nothing left to order.
+void hold_art_pixel_formats() {
+    static const bool held = [] {
+        for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ARGB8888}) {
+            SDL_AllocFormat(format);  // never freed: SDL's list of formats keeps it
+        }
+        return true;
+    }();
+    (void)held;
+}
+
 }  // namespace
+
+ArtPreparer::ArtPreparer(const FileSource& files, double most_wait_seconds)
+    : m_files(files), m_most_wait_seconds(most_wait_seconds) {
+    hold_art_pixel_formats();
+}
 
 MadeArt make_art(const FileSource& files, const ArtCache& cache, const std::string& file, int width,
                  int height) {

@@ -43,8 +43,7 @@ class ArtPreparer {
 public:
     // A picture that the worker has not made after `most_wait_seconds` is given up on by take():
     // the tick goes on without it. Every picture within the drawing budget is made far sooner.
-    explicit ArtPreparer(const FileSource& files, double most_wait_seconds = 15)
-        : m_files(files), m_most_wait_seconds(most_wait_seconds) {}
+    explicit ArtPreparer(const FileSource& files, double most_wait_seconds = 15);
     ~ArtPreparer();  // stops the worker and frees what was never taken
     ArtPreparer(const ArtPreparer&) = delete;
     ArtPreparer& operator=(const ArtPreparer&) = delete;
