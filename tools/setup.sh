@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool xauth libx11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   dpkg-dev lintian desktop-file-utils appstream
+  imagemagick python3-fonttools fonts-lobster
 )
 
 missing=()

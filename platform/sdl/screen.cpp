@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/asset_catalog.h"
@@ -77,6 +78,22 @@ bool Screen::save_png(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     return true;
+}
+
+void Screen::shade_margins(double alpha) {
+    const Margins m = margins();
+    if (!m.any()) return;
+    reach_margins();
+    const auto w = static_cast<float>(m_canvas_width / m_scale);
+    const auto h = static_cast<float>(m_canvas_height / m_scale);
+    const SDL_FRect sides[4] = {{0, 0, static_cast<float>(m.left), h},
+                                {w - static_cast<float>(m.right), 0, static_cast<float>(m.right), h},
+                                {0, 0, w, static_cast<float>(m.top)},
+                                {0, h - static_cast<float>(m.bottom), w, static_cast<float>(m.bottom)}};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
+    SDL_RenderFillRectsF(m_renderer, sides, 4);
+    clip_to_screen();
 }
 
 void Screen::draw_snapshot(SDL_Texture* texture) {

@@ -49,6 +49,8 @@ public:
     // A copy of the canvas, drawn under a modal dialog; the caller destroys it.
     virtual SDL_Texture* snapshot() = 0;
     void draw_snapshot(SDL_Texture* texture);
+    // Darkens the margins around the screen, as a modal dialog darkens the screen itself.
+    void shade_margins(double alpha);
 
 protected:
     SDL_Renderer* m_renderer = nullptr;

@@ -40,6 +40,10 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
 
 void SdlPrompt::draw(const NameDialog& dialog, void* backdrop) {
     m_renderer.begin_frame();
+    // Around the screen the background goes on as it did under the game, darkened as the
+    // dialog darkens the screen.
+    m_renderer.draw_last_background();
+    m_screen.shade_margins(0.45);
     m_screen.draw_snapshot(static_cast<SDL_Texture*>(backdrop));
     dialog.draw(m_renderer, m_measure, m_frames++);
     m_renderer.end_frame();

@@ -335,6 +335,7 @@ void SdlRenderer::draw_background(const Background& background) { fade_in_backgr
 
 void SdlRenderer::fade_in_background(const Background& background, double alpha) {
     if (m_skipping || alpha <= 0) return;
+    if (alpha >= 1) m_last_background = background;
     auto file = m_assets.background_file(background);
     if (!file) return;
     const auto [width, height] = background_pixels(m_screen.scale());

@@ -95,6 +95,11 @@ public:
     // Pictures made ahead and not drawn yet, and a wait until all asked for are made.
     std::size_t prepared_pictures() const { return m_preparer.ready_count(); }
     void wait_for_prepared() { m_preparer.wait_until_idle(); }
+    // The background drawn last, again, with its margins: what a modal dialog shows around the
+    // screen it covers.
+    void draw_last_background() {
+        if (!m_last_background.empty()) fade_in_background(m_last_background, 1);
+    }
     // Drops every texture: after the render device was lost, or when the pixel scale changed.
     void reload_textures();
     // How many text rows were rasterised so far (a cached row costs nothing).
@@ -117,6 +122,7 @@ private:
 
     const Art* art(const std::string& file, int width, int height);
     void continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha);
+    Background m_last_background;  // the last one drawn whole
     std::optional<MadeArt> made_art(const std::string& file, int width, int height);
     const Art* stand_in(const std::string& file);
     void ask_for_pictures();
