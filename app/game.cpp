@@ -42,13 +42,15 @@ std::vector<std::string> lint_content_folder(const std::filesystem::path& folder
 
 void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.add_persistent([] { return std::make_unique<Store>(); });
-    // Without data (tests of other parts) every chapter is its stand-in.
-    add_chapter_scenes(engine, data ? data->chapters : stand_in_library(), [](const std::vector<ScriptFault>& faults) {
-        // Said as a start-up fault is; the chapter's stand-in leads on to the next scene.
-        for (const auto& fault : faults) std::cerr << "summerstory: " << fault.to_string() << '\n';
-        std::cerr << "summerstory: " << faults.size() << (faults.size() == 1 ? " problem" : " problems")
-                  << " found in " << faults.front().file << "; the chapter is left out\n";
-    });
+    // Without data (tests of other parts) there are no chapter scenes.
+    if (data) {
+        add_chapter_scenes(engine, data->chapters, [](const std::vector<ScriptFault>& faults) {
+            // Said as a start-up fault is; the chapter plays on, a long line running below the box.
+            for (const auto& fault : faults) std::cerr << "summerstory: " << fault.to_string() << '\n';
+            std::cerr << "summerstory: " << faults.size() << (faults.size() == 1 ? " problem" : " problems")
+                      << " found in " << faults.front().file << "; the chapter plays as written\n";
+        });
+    }
     register_menu_scenes(engine);
 }
 

@@ -2,33 +2,111 @@
 #include "content/chapter_library.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <optional>
-#include <regex>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-#include "content/chapter_catalogue.h"
+#include <toml++/toml.h>
+
 #include "content/house_style.h"
 #include "platform/engine.h"
 #include "platform/file_source.h"
+#include "platform/toml_guard.h"
 #include "story/chapter_lint.h"
 #include "story/chapter_scenes.h"
 
 namespace summer {
 
-std::string chapter_file_name(int number) { return "chapter_" + two_digits(number) + ".toml"; }
-
 namespace {
 
-// Far above the longest chapter (about 12 KB): a file larger than this is a mistake.
-constexpr std::size_t chapter_file_cap = std::size_t{1} << 20;
+int line_of(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
+
+// A name of the list: a file of the story's own folder, never a path out of it.
+bool is_plain_file_name(const std::string& name) {
+    if (!name.ends_with(".toml") || name.size() <= 5) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '.';
+    }) && !name.starts_with(".");
+}
+
+struct ListedChapter {
+    std::string file;
+    int line = 0;  // in the list
+    bool unreached = false;
+};
+
+struct StoryList {
+    std::vector<ListedChapter> chapters;  // chapter 1 first
+    int unreached_line = 0;
+};
+
+StoryList read_story_list(std::string_view text, const std::string& file, std::vector<ScriptFault>& faults) {
+    StoryList list;
+    auto fault = [&](int line, std::string message) { faults.push_back({file, line, std::move(message)}); };
+    if (auto guard = check_toml_text(text)) {
+        fault(guard->line, guard->message);
+        return list;
+    }
+    toml::parse_result parsed = toml::parse(text, file);
+    if (!parsed) {
+        fault(static_cast<int>(parsed.error().source().begin.line), std::string(parsed.error().description()));
+        return list;
+    }
+    auto names = [&](const toml::node& node, const char* what, auto each) {
+        const auto* array = node.as_array();
+        if (!array) {
+            fault(line_of(node), std::string(what) + " is a list of file names: [\"chapter_01.toml\"]");
+            return;
+        }
+        for (const auto& element : *array) {
+            auto name = element.value_exact<std::string>();
+            if (!name || !is_plain_file_name(*name)) {
+                fault(line_of(element), std::string("an entry of ") + what +
+                                            " is the name of a .toml file in this folder, such as \"chapter_01.toml\"");
+                continue;
+            }
+            each(*name, line_of(element));
+        }
+    };
+    const toml::node* unreached = nullptr;
+    for (const auto& [key, node] : parsed.table()) {
+        if (key.str() == "chapters") {
+            std::set<std::string> seen;
+            names(node, "chapters", [&](const std::string& name, int line) {
+                if (!seen.insert(name).second) {
+                    fault(line, name + " is listed twice: a chapter has one place in the story");
+                    return;
+                }
+                list.chapters.push_back({name, line});
+            });
+        } else if (key.str() == "unreached") {
+            unreached = &node;
+            list.unreached_line = line_of(node);
+        } else {
+            fault(line_of(node), "unknown key '" + std::string(key.str()) + "' (the list has chapters and unreached)");
+        }
+    }
+    if (list.chapters.empty()) fault(1, "the story lists no chapters: chapters = [\"chapter_01.toml\", ...]");
+    if (unreached) {
+        names(*unreached, "unreached", [&](const std::string& name, int line) {
+            auto listed = std::find_if(list.chapters.begin(), list.chapters.end(),
+                                       [&](const ListedChapter& c) { return c.file == name; });
+            if (listed == list.chapters.end()) {
+                fault(line, name + " is under unreached but not under chapters");
+            } else {
+                listed->unreached = true;
+            }
+        });
+    }
+    return list;
+}
 
 struct ReadChapter {
     std::optional<std::string> text;
-    std::string refused;  // why a file that is there could not be read
     ScriptLoad load;
 };
 
@@ -36,21 +114,14 @@ struct ReadChapter {
 // and needs nothing but the text, so a few threads share it (the lint after it needs the text
 // measure and stays on one). The files are read on this thread: a file source may keep state
 // for each thread that reads. With no thread to be had, this one does it all.
-std::array<ReadChapter, chapter_count + 1> read_chapters(const FileSource& files, const std::string& prefix) {
-    std::array<ReadChapter, chapter_count + 1> chapters;
-    for (int number = 1; number <= chapter_count; ++number) {
-        ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
-        FileRead file = files.read_file(prefix + chapter_file_name(number), chapter_file_cap);
-        if (file.ok()) chapter.text = std::move(file.contents);
-        if (file.status == FileRead::Status::refused) chapter.refused = "the chapter file " + file.error;
-    }
-    std::atomic<int> next{1};
+std::vector<ReadChapter> read_chapters(const FileSource& files, const std::string& prefix, const StoryList& list) {
+    std::vector<ReadChapter> chapters(list.chapters.size());
+    for (std::size_t i = 0; i < chapters.size(); ++i) chapters[i].text = files.read(prefix + list.chapters[i].file);
+    std::atomic<std::size_t> next{0};
     auto work = [&] {
-        for (int number = next++; number <= chapter_count; number = next++) {
-            ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
-            if (chapter.text) {
-                chapter.load = load_chapter_script(*chapter.text, files.describe(prefix + chapter_file_name(number)));
-            }
+        for (std::size_t i = next++; i < chapters.size(); i = next++) {
+            ReadChapter& chapter = chapters[i];
+            if (chapter.text) chapter.load = load_chapter_script(*chapter.text, files.describe(prefix + list.chapters[i].file));
         }
     };
     const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
@@ -67,8 +138,67 @@ std::array<ReadChapter, chapter_count + 1> read_chapters(const FileSource& files
     return chapters;
 }
 
+std::shared_ptr<const Cast> read_cast(const FileSource& files, const std::string& prefix, const AssetCatalog& assets,
+                                      std::vector<ScriptFault>& faults) {
+    const std::string name = files.describe(prefix + cast_file_name);
+    auto text = files.read(prefix + cast_file_name);
+    if (!text) {
+        faults.push_back({name, 0, "the cast file is missing: every speaker of the story is listed there"});
+        return nullptr;
+    }
+    CastLoad load = load_cast(*text, name);
+    faults.insert(faults.end(), load.faults.begin(), load.faults.end());
+    if (!load.cast) return nullptr;
+    auto lint = lint_cast(*load.cast, assets);
+    faults.insert(faults.end(), lint.begin(), lint.end());
+    return std::make_shared<const Cast>(std::move(*load.cast));
+}
+
+// Which chapter a scene opens, if it is a chapter's scene.
+std::optional<int> chapter_of_scene(const std::string& scene, int chapters) {
+    for (int number = 1; number <= chapters; ++number) {
+        if (scene == chapter_scene_name(number)) return number;
+    }
+    return std::nullopt;
+}
+
+// New Game opens chapter 1; each chapter's leave beat opens its next scene. A chapter that this
+// chain does not reach is a fault unless the list says it is meant to be so, and the other way
+// round.
+void check_reach(const ChapterLibrary& library, const StoryList& list, const std::string& list_name,
+                 std::vector<ScriptFault>& faults) {
+    const int count = static_cast<int>(list.chapters.size());
+    std::set<int> reached;
+    std::map<int, int> opened_by;
+    for (int number = 1; number <= count && !reached.contains(number);) {
+        reached.insert(number);
+        auto script = library.scripts.find(number);
+        if (script == library.scripts.end()) break;
+        auto next = chapter_of_scene(script->second->next_scene, count);
+        if (!next) break;
+        opened_by[*next] = number;
+        number = *next;
+    }
+    for (int number = 1; number <= count; ++number) {
+        const ListedChapter& listed = list.chapters[static_cast<std::size_t>(number - 1)];
+        auto script = library.scripts.find(number);
+        if (script == library.scripts.end()) continue;
+        if (!reached.contains(number) && !listed.unreached) {
+            faults.push_back({script->second->file, script->second->number_line ? script->second->number_line : 1,
+                              "no scene opens chapter " + std::to_string(number) +
+                                  ": New Game opens chapter 1 and each chapter's next_scene the one it names; if "
+                                  "that is meant, list " + listed.file + " under unreached in " + story_file_name});
+        } else if (reached.contains(number) && listed.unreached) {
+            faults.push_back({list_name, list.unreached_line,
+                              listed.file + " is under unreached, but " +
+                                  (number == 1 ? std::string("New Game opens it")
+                                               : "chapter " + std::to_string(opened_by[number]) + "'s next_scene opens it")});
+        }
+    }
+}
+
 // The house style, style.toml in the folder that holds the chapters folder, checked against every
-// chapter that has a file. A folder without one is linted without it.
+// chapter. A folder without one is linted without it.
 void lint_house_style_beside(const ChapterLibrary& library, const std::filesystem::path& folder,
                              std::vector<ScriptFault>& faults) {
     const DirectoryFileSource files(folder);
@@ -81,7 +211,6 @@ void lint_house_style_beside(const ChapterLibrary& library, const std::filesyste
     }
     const HouseStyle style = load_house_style(style_file.contents, name, faults);
     for (const auto& [number, script] : library.scripts) {
-        if (std::find(library.missing.begin(), library.missing.end(), number) != library.missing.end()) continue;
         auto slips = lint_house_style(*script, style);
         faults.insert(faults.end(), slips.begin(), slips.end());
     }
@@ -95,44 +224,56 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
     ChapterLibrary library;
     library.lines_checked = scope != LintScope::structure;
     const std::string prefix = folder.empty() || folder == "." ? std::string() : folder + "/";
-    auto chapters = read_chapters(files, prefix);
-    for (int number = 1; number <= chapter_count; ++number) {
-        const std::string name = files.describe(prefix + chapter_file_name(number));
-        ReadChapter& chapter = chapters[static_cast<std::size_t>(number)];
-        if (!chapter.refused.empty()) faults.push_back({name, 0, chapter.refused});
+    const std::string list_name = files.describe(prefix + story_file_name);
+    const auto list_text = files.read(prefix + story_file_name);
+    if (!list_text) {
+        faults.push_back({list_name, 0, "the chapter list is missing: it names the story's chapters in order"});
+        return library;
+    }
+    const StoryList list = read_story_list(*list_text, list_name, faults);
+    library.cast = read_cast(files, prefix, assets, faults);
+    auto chapters = read_chapters(files, prefix, list);
+    const int count = static_cast<int>(list.chapters.size());
+    for (int number = 1; number <= count; ++number) {
+        const ListedChapter& listed = list.chapters[static_cast<std::size_t>(number - 1)];
+        const std::string name = files.describe(prefix + listed.file);
+        ReadChapter& chapter = chapters[static_cast<std::size_t>(number - 1)];
         if (!chapter.text) {
-            library.missing.push_back(number);
-            library.scripts[number] = stand_in_script(number);
+            faults.push_back({list_name, listed.line,
+                              "chapter " + std::to_string(number) + "'s file " + listed.file + " does not exist"});
             continue;
         }
         ScriptLoad& load = chapter.load;
         faults.insert(faults.end(), load.faults.begin(), load.faults.end());
-        if (!load.script) {
-            library.scripts[number] = stand_in_script(number);
-            continue;
-        }
+        if (!load.script) continue;
         if (load.script->number != number && load.script->number != 0) {
             faults.push_back({name, load.script->number_line,
-                              "the file of chapter " + std::to_string(number) + " says number = " +
-                                  std::to_string(load.script->number)});
+                              "number = " + std::to_string(load.script->number) + ", but " + listed.file +
+                                  " is chapter " + std::to_string(number) + " of " + story_file_name});
         }
         load.script->number = number;
-        // A scene that does not exist would leave the player in an empty scene: the chain is fixed.
-        const ChapterRecord* record = find_chapter_record(number);
-        if (record && load.script->next_scene_line && load.script->next_scene != record->next_scene) {
+        load.script->cast = library.cast;
+        // A scene that does not exist would leave the player in an empty scene.
+        const std::string& next = load.script->next_scene;
+        if (load.script->next_scene_line && !chapter_of_scene(next, count) && next != story_end_scene &&
+            next != after_last_chapter_scene) {
             faults.push_back({name, load.script->next_scene_line,
-                              "next_scene of chapter " + std::to_string(number) + " must be \"" +
-                                  std::string(record->next_scene) + "\""});
+                              "next_scene \"" + next + "\" is no scene the story has: a chapter's scene (\"" +
+                                  chapter_scene_name(std::min(number + 1, count)) + "\"), \"" + story_end_scene +
+                                  "\" where the run of chapters ends, or \"" + after_last_chapter_scene + "\""});
         }
         auto lint = lint_chapter(*load.script, assets, measure, scope);
         faults.insert(faults.end(), lint.begin(), lint.end());
+        if (listed.unreached) library.unreached.push_back(number);
         library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));
     }
-    static const std::regex chapter_name("chapter_(0[1-9]|1[0-8])\\.toml");
+    check_reach(library, list, list_name, faults);
+    std::set<std::string> known{story_file_name, cast_file_name};
+    for (const ListedChapter& listed : list.chapters) known.insert(listed.file);
     for (const std::string& entry : files.list(folder.empty() ? "." : folder)) {
-        if (entry.ends_with(".toml") && !std::regex_match(entry, chapter_name)) {
+        if (entry.ends_with(".toml") && !known.contains(entry)) {
             faults.push_back({files.describe(prefix + entry), 1,
-                              "not a chapter file: chapters are chapter_01.toml to chapter_18.toml"});
+                              std::string("not a chapter of the story: ") + story_file_name + " does not list it"});
         }
     }
     return library;
@@ -154,39 +295,6 @@ std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder
     return faults;
 }
 
-std::shared_ptr<const ChapterScript> stand_in_script(int number) {
-    const ChapterRecord* record = find_chapter_record(number);
-    auto script = std::make_shared<ChapterScript>();
-    script->file = chapter_file_name(number);
-    script->number = number;
-    if (record) {
-        script->title = std::string(record->title);
-        script->music = std::string(record->music);
-        script->next_scene = std::string(record->next_scene);
-    }
-    Beat first;
-    first.frame = 0;
-    first.body.fields.speaker = "story";
-    first.body.fields.line = "This chapter is still being written.";
-    Beat end;
-    end.kind = BeatKind::end;
-    end.frame = 1;
-    Beat leave;
-    leave.kind = BeatKind::leave;
-    leave.frame = 2;
-    script->beats = {first, end, leave};
-    return script;
-}
-
-ChapterLibrary stand_in_library() {
-    ChapterLibrary library;
-    for (int number = 1; number <= chapter_count; ++number) {
-        library.scripts[number] = stand_in_script(number);
-        library.missing.push_back(number);
-    }
-    return library;
-}
-
 void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFaultReport report) {
     for (const auto& [number, script] : library.scripts) {
         if (library.lines_checked) {
@@ -195,14 +303,14 @@ void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFault
         }
         // Checked once, on the tick the chapter first opens (a few milliseconds a chapter), so
         // that the start does not grow with the story.
-        auto checked = std::make_shared<std::shared_ptr<const ChapterScript>>();
+        auto checked = std::make_shared<bool>(false);
         add_chapter_scene(engine, number, [script, checked, report](Engine& e) {
             if (!*checked) {
+                *checked = true;
                 const auto faults = lint_chapter(*script, e.assets(), e.measure(), LintScope::fit);
-                *checked = faults.empty() ? script : stand_in_script(script->number);
                 if (!faults.empty() && report) report(faults);
             }
-            return *checked;
+            return script;
         });
     }
     add_empty_scene(engine, after_last_chapter_scene);

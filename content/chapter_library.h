@@ -1,5 +1,6 @@
-// The game's chapters read from its files: every chapter_NN.toml checked by the lint, and a
-// stand-in for each chapter whose file is not there yet, so that every chapter scene leads on.
+// The game's story read from its files: the chapter list (story.toml), the cast (cast.toml) and
+// every chapter file the list names, each checked by the lint. How many chapters there are, and
+// in which order they are numbered, is the list's to say.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "story/chapter_lint.h"
 #include "story/chapter_script.h"
 #include "story/script_loader.h"
+#include "story/speakers.h"
 
 namespace summer {
 
@@ -20,38 +22,37 @@ class Engine;
 class FileSource;
 class TextMeasure;
 
+inline constexpr const char* story_file_name = "story.toml";
+inline constexpr const char* cast_file_name = "cast.toml";
+// Where the run of chapters ends: the scene after the last chapter that is played.
+inline constexpr const char* story_end_scene = "myroom_staytuned";
+
 struct ChapterLibrary {
-    std::map<int, std::shared_ptr<const ChapterScript>> scripts;  // by chapter number, 1 to 18
-    std::vector<int> missing;  // chapters without a file, played by their stand-in
+    std::map<int, std::shared_ptr<const ChapterScript>> scripts;  // by chapter number, from 1
+    std::shared_ptr<const Cast> cast;
+    std::vector<int> unreached;  // chapters that no scene opens, as the list says
     // False when the library was read without measuring its lines (the game's start): each
     // chapter's lines are then checked when its scene first opens.
     bool lines_checked = true;
 };
 
-// Told the faults a chapter's lines have when its scene first opens; the chapter is then played
-// by its stand-in, never shown with a line that overflows its box.
+// Told the faults a chapter's lines have when its scene first opens; the chapter plays as written.
 using LineFaultReport = std::function<void(const std::vector<ScriptFault>&)>;
 
-// "chapter_01.toml".
-std::string chapter_file_name(int number);
-
-// Reads chapters/chapter_01.toml to chapter_18.toml (or another folder) and lints each file; any
-// fault is appended. Also faults a file in the folder that is no chapter's. With
-// LintScope::structure no line is measured (lines_checked is false).
+// Reads the chapter list, the cast and every chapter of a folder (chapters/, or another) and lints
+// each; any fault is appended. A listed file that is missing, a chapter that no scene reaches, a
+// portrait that is not in the manifest and a file in the folder that the list does not name are
+// faults too. A chapter that cannot be read is left out of the library. With LintScope::structure
+// no line is measured (lines_checked is false).
 ChapterLibrary load_chapter_library(const FileSource& files, const std::string& folder,
                                     const AssetCatalog& assets, TextMeasure& measure,
                                     std::vector<ScriptFault>& faults,
                                     LintScope scope = LintScope::everything);
 
-// The same checks on a folder on disk: the folder itself holds the chapter files, or its
+// The same checks on a folder on disk: the folder itself holds the story's files, or its
 // subfolder chapters/ does.
 std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder,
                                              const AssetCatalog& assets, TextMeasure& measure);
-
-// A short chapter that shows its start card, says it is not written yet and leads to the next
-// scene as the real one would.
-std::shared_ptr<const ChapterScript> stand_in_script(int number);
-ChapterLibrary stand_in_library();
 
 // The chapter scenes of every chapter in the library, and the empty scene after chapter 18. The
 // lines of a library read without measuring them are checked as each chapter first opens, with

@@ -135,7 +135,7 @@ public:
                 speaker = *beat.body.fields.speaker;
             }
             visit(beat.body, speaker);
-            for (const std::string& label : beat.options) check(label, beat.options_line, "player");
+            for (std::size_t i = 0; i < beat.options.size(); ++i) check(beat.options[i], beat.option_line(i), "player");
         }
         return std::move(m_faults);
     }

@@ -58,7 +58,7 @@ public:
 
     // A score field by its name ("sophia_love"); nullptr for a name that is not a score.
     double* score(std::string_view name);
-    // Any numeric field by name, for the effects table and for dumps.
+    // Any numeric field by name, for the effects of picks and for dumps.
     double* number_field(std::string_view name);
     const double* number_field(std::string_view name) const;
     // Any text field by name; nullptr for a name that is not one.

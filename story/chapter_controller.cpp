@@ -215,10 +215,11 @@ void ChapterController::on_draw(Renderer& renderer) {
     }
     const double shown = eased_progress(engine, m_character_since, portrait_ticks);
     draw_dialogue(renderer, dialogue);
+    if (!m_script->cast) return;
     if (shown < 1 && !m_leaving_character.empty()) {
-        draw_character(engine, renderer, m_leaving_character, PortraitMotion{1 - shown, false});
+        draw_character(engine, renderer, *m_script->cast, m_leaving_character, PortraitMotion{1 - shown, false});
     }
-    draw_character(engine, renderer, character, PortraitMotion{shown, true});
+    draw_character(engine, renderer, *m_script->cast, character, PortraitMotion{shown, true});
 }
 
 void ChapterController::advance() { store_of(engine()).current_frame += 1; }
@@ -277,7 +278,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             store.choice_b = beat.options.size() > 1 ? beat.options[1] : std::string();
             if (beat.options.size() > 2) store.choice_c = beat.options[2];
             for (std::size_t i = 0; i < beat.options.size() && i < 3; ++i) {
-                engine.create<ChoiceButton>(x, y, static_cast<int>(i));
+                engine.create<ChoiceButton>(x, y, static_cast<int>(i), m_script);
             }
             if (f.line) show_line(*f.line);
             trace_beat(beat);

@@ -13,7 +13,6 @@
 #include "platform/text_layout.h"
 #include "state/store.h"
 #include "story/dialogue.h"
-#include "story/effects_table.h"
 #include "story/line_text.h"
 #include "story/speakers.h"
 
@@ -43,9 +42,11 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-std::string speaker_list() {
-    std::string list = "story";
-    for (const Speaker& speaker : speaker_table()) list += ", " + std::string(speaker.key);
+std::string speaker_list(const Cast* cast) {
+    std::string list = narration_speaker_key;
+    if (cast) {
+        for (const Speaker& speaker : cast->speakers) list += ", " + speaker.key;
+    }
     return list;
 }
 
@@ -84,7 +85,7 @@ private:
         }
     }
 
-    // The line to point at for a fault about a frame: the first beat written after it.
+    // The line to point at for a fault about a frame: the first beat that stands after it.
     int line_after(int frame) const {
         for (const Beat& beat : m_script.beats) {
             if (beat.frame > frame) return beat.source_line;
@@ -93,43 +94,21 @@ private:
     }
 
     void check_frames() {
-        std::map<int, int> taps, responses;  // frame -> count
         int leaves = 0;
         for (const Beat& beat : m_script.beats) {
-            auto& counts = beat.kind == BeatKind::response ? responses : taps;
-            if (++counts[beat.frame] == 2) {
-                fault(beat.source_line, "frame " + std::to_string(beat.frame) + " holds two " +
-                                            (beat.kind == BeatKind::response ? "response" : "tap") +
-                                            " beats; one is never run");
-            }
             if (beat.kind == BeatKind::leave && ++leaves == 2) {
-                fault(beat.source_line, "a second leave beat: a chapter has one, at its last frame");
+                fault(beat.source_line, "a second leave beat: a chapter has one, its last beat");
             }
         }
         const int leave = m_script.leave_frame();
         if (leave < 0) {
             fault(m_script.beats.empty() ? 1 : m_script.beats.back().source_line,
-                  "the chapter has no leave beat (kind = \"leave\") at its last frame");
+                  "the chapter has no leave beat (kind = \"leave\") as its last beat");
         }
-        int last = leave >= 0 ? leave : (m_script.beats.empty() ? -1 : m_script.beats.back().frame);
         for (const Beat& beat : m_script.beats) {
             if (leave >= 0 && beat.frame > leave) {
-                fault(beat.source_line, "frame " + std::to_string(beat.frame) +
-                                            " comes after the leave beat at frame " +
-                                            std::to_string(leave) + " and is never reached");
+                fault(beat.source_line, "a beat after the leave beat is never reached");
             }
-        }
-        for (int frame = 0; frame <= last; ++frame) {
-            if (taps.contains(frame) || responses.contains(frame)) continue;
-            int gap_end = frame;
-            while (gap_end + 1 <= last && !taps.contains(gap_end + 1) && !responses.contains(gap_end + 1)) {
-                ++gap_end;
-            }
-            fault(line_after(gap_end),
-                  frame == gap_end ? "frame " + std::to_string(frame) + " has no beat"
-                                   : "frames " + std::to_string(frame) + " to " +
-                                         std::to_string(gap_end) + " have no beat");
-            frame = gap_end;
         }
     }
 
@@ -141,16 +120,12 @@ private:
             if (leave >= 0 && beat.frame == leave - 1) {
                 end_found = true;
             } else {
-                fault(beat.source_line,
-                      "an end beat at frame " + std::to_string(beat.frame) +
-                          ": the end beat belongs to the frame before the leave beat" +
-                          (leave >= 0 ? " (frame " + std::to_string(leave - 1) + ")" : std::string()));
+                fault(beat.source_line, "an end beat here: the end beat comes right before the leave beat, "
+                                        "and nowhere else");
             }
         }
         if (leave >= 1 && !end_found) {
-            fault(line_after(leave - 2), "the chapter has no end beat at frame " +
-                                             std::to_string(leave - 1) +
-                                             ", the frame before the leave beat");
+            fault(line_after(leave - 1), "the chapter has no end beat (kind = \"end\") right before its leave beat");
         }
     }
 
@@ -159,32 +134,17 @@ private:
             if (beat.kind == BeatKind::response) {
                 const Beat* choice = m_script.tap_beat(beat.frame - 1);
                 if (!choice || choice->kind != BeatKind::choice) {
-                    fault(beat.source_line, "a response beat at frame " + std::to_string(beat.frame) +
-                                                " follows no choice beat at frame " +
-                                                std::to_string(beat.frame - 1));
+                    fault(beat.source_line, "a response beat comes right after its choice beat, and none comes "
+                                            "before this one");
                 }
                 continue;
             }
             if (beat.kind != BeatKind::choice || beat.options.size() < 2) continue;
             const int count = static_cast<int>(beat.options.size());
-            if (const EffectsRow* row = find_effects(m_script.number, beat.frame)) {
-                if (row->option_count() != count) {
-                    fault(beat.options_line ? beat.options_line : beat.source_line,
-                          "the choice at frame " + std::to_string(beat.frame) + " offers " +
-                              std::to_string(count) + " options; chapter " +
-                              std::to_string(m_script.number) + "'s effects table has " +
-                              std::to_string(row->option_count()) + " for this frame");
-                }
-            } else if (m_script.number >= 1) {
-                fault(beat.source_line, "chapter " + std::to_string(m_script.number) +
-                                            " has no choice at frame " + std::to_string(beat.frame) +
-                                            " in the effects table, so a pick there records nothing");
-            }
+            for (const OptionEffect& effect : beat.effects) check_effect(effect);
             const Beat* response = m_script.response_beat(beat.frame + 1);
             if (!response) {
-                fault(beat.source_line, "the choice at frame " + std::to_string(beat.frame) +
-                                            " has no response beat at frame " +
-                                            std::to_string(beat.frame + 1));
+                fault(beat.source_line, "the choice has no response beat (kind = \"response\") right after it");
                 continue;
             }
             if (!response->body.by_choice) continue;
@@ -193,15 +153,27 @@ private:
                 const bool has = entries[static_cast<std::size_t>(code)] != nullptr;
                 if (code < count && (!has || !entries[static_cast<std::size_t>(code)]->fields.line)) {
                     fault(response->body.by_choice_line ? response->body.by_choice_line : response->source_line,
-                          std::string("the response at frame ") + std::to_string(response->frame) +
-                              " has no line for option " + option_names[code]);
+                          std::string("the response has no line for option ") + option_names[code]);
                 } else if (code >= count && has) {
                     fault(entries[static_cast<std::size_t>(code)]->fields.table_line,
-                          std::string("the response at frame ") + std::to_string(response->frame) +
-                              " has a line for option " + option_names[code] + ", but its choice offers " +
-                              std::to_string(count) + " options");
+                          std::string("the response has a line for option ") + option_names[code] +
+                              ", but its choice offers " + std::to_string(count) + " options");
                 }
             }
+        }
+    }
+
+    // A pick moves a score or one of the player's numbers; the story's own bookkeeping (the
+    // chapter, the frame, the pick itself) is not for an option to change.
+    void check_effect(const OptionEffect& effect) {
+        if (effect.field.empty()) return;
+        static const std::set<std::string> own{"popularity", "fitness", "brains", "gpa", "followers"};
+        bool known = own.contains(effect.field);
+        for (auto score : relationship_score_names()) known = known || score == effect.field;
+        if (!known) {
+            fault(effect.field_line, "a pick cannot change '" + effect.field +
+                                         "': it changes a score such as chris_friend or sophia_love, or "
+                                         "popularity, fitness, brains, gpa or followers");
         }
     }
 
@@ -233,20 +205,19 @@ private:
         if (beat.kind != BeatKind::plain) return;
         const Beat* choice = choice_before(beat.frame);
         const int codes = choice ? static_cast<int>(choice->options.size()) : 1;
-        const std::string source = choice ? "the choice at frame " + std::to_string(choice->frame) : std::string();
+        const std::string source = choice ? "the choice at line " + std::to_string(choice->source_line) : std::string();
         visit(beat.body, [&](const BeatNode& node) {
             if (!node.by_choice) return;
             for (int code = 0; code < 3; ++code) {
                 const auto& entry = (*node.by_choice)[static_cast<std::size_t>(code)];
-                const std::string frame = "frame " + std::to_string(beat.frame);
                 if (code < codes && !entry) {
                     fault(node.by_choice_line ? node.by_choice_line : beat.source_line,
-                          frame + " has no entry for option " + option_names[code] +
+                          std::string("the beat has no entry for option ") + option_names[code] +
                               (choice ? ", which " + source + " offers" : ", the only option before any choice") +
                               ": a tap there would do nothing");
                 } else if (code >= codes && entry) {
                     fault(entry->fields.table_line ? entry->fields.table_line : beat.source_line,
-                          frame + " has an entry for option " + option_names[code] +
+                          std::string("the beat has an entry for option ") + option_names[code] +
                               (choice ? ", but " + source + " offers " + std::to_string(codes) + " options"
                                       : ", but no choice comes before it"));
                 }
@@ -258,21 +229,22 @@ private:
         check_branch_entries(beat);
         visit(beat.body, [&](const BeatNode& node) { check_node(node); });
         for (std::size_t i = 0; i < beat.options.size(); ++i) {
-            check_option(beat.options[i], beat.options_line, static_cast<int>(i));
+            check_option(beat.options[i], beat.option_line(i), static_cast<int>(i));
         }
     }
 
     void check_node(const BeatNode& node) {
         const BeatFields& f = node.fields;
-        if (f.speaker && !is_speaker_key(*f.speaker)) {
+        const Cast* cast = m_script.cast.get();
+        if (f.speaker && *f.speaker != narration_speaker_key && !(cast && cast->find(*f.speaker))) {
             std::string message = "unknown speaker '" + *f.speaker + "'";
-            for (const Speaker& speaker : speaker_table()) {
+            for (const Speaker& speaker : cast ? cast->speakers : std::vector<Speaker>{}) {
                 if (lower(speaker.key) == lower(*f.speaker)) {
-                    message += " (did you mean '" + std::string(speaker.key) + "'? case matters)";
+                    message += " (did you mean '" + speaker.key + "'? case matters)";
                 }
             }
             if (message.find("did you mean") == std::string::npos) {
-                message += " (speakers: " + speaker_list() + ")";
+                message += " (speakers: " + speaker_list(cast) + "; the cast is in cast.toml)";
             }
             fault(f.speaker_line, message);
         }

@@ -91,6 +91,13 @@ const Beat* ChapterScript::response_beat(int frame) const {
     return nullptr;
 }
 
+const Beat* ChapterScript::labelled(std::string_view label) const {
+    for (const Beat& beat : beats) {
+        if (!beat.label.empty() && beat.label == label) return &beat;
+    }
+    return nullptr;
+}
+
 int ChapterScript::leave_frame() const {
     for (const Beat& beat : beats) {
         if (beat.kind == BeatKind::leave) return beat.frame;

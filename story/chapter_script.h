@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/renderer.h"
@@ -15,6 +16,7 @@
 namespace summer {
 
 class Store;
+struct Cast;
 
 enum class BeatKind { plain, choice, response, end, leave, look, name };
 
@@ -61,13 +63,31 @@ struct BeatNode {
     bool line_only = false;
 };
 
+// What picking an option does: one store field changed, and the popup that says so. An empty
+// field is no change; an empty popup raises none.
+struct OptionEffect {
+    std::string field;
+    double change = 0;
+    std::string popup;
+    int line = 0;  // the option's table, for the lint's messages
+    int label_line = 0;
+    int field_line = 0;
+};
+
 struct Beat {
     BeatKind kind = BeatKind::plain;
-    int frame = 0;
+    int frame = 0;  // from the beat's place in the file
     int source_line = 0;
     BeatNode body;
     std::vector<std::string> options;  // choice beats: two or three labels, option A first
+    std::vector<OptionEffect> effects;  // the same options' effects
     int options_line = 0;
+    // The line of an option's label, for messages about it.
+    int option_line(std::size_t option) const {
+        return option < effects.size() && effects[option].label_line ? effects[option].label_line : options_line;
+    }
+    bool same_frame = false;  // stands at the frame of the response beat before it
+    std::string label;        // a name a writer gives the beat to point at it; may be empty
 };
 
 // What one run of a beat does, once its variants have been chosen for the current state.
@@ -95,6 +115,10 @@ struct ChapterScript {
     int music_line = 0;
     int next_scene_line = 0;
     std::vector<Beat> beats;  // in file order
+    std::shared_ptr<const Cast> cast;  // the speakers its beats may name
+
+    // The beat a label names, or nullptr.
+    const Beat* labelled(std::string_view label) const;
 
     // The beat that a tap runs at a frame, and the response beat of a frame.
     const Beat* tap_beat(int frame) const;

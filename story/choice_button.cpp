@@ -1,4 +1,4 @@
-// The pick: choice code, the option's effect and popup, the response timer, the next frame, and
+// The pick: choice code, the option's effect and popup from the chapter file, the response timer, the next frame, and
 // every choice button gone. Destruction takes effect at once, so a stacked copy under the tapped
 // button no longer receives the same tap: exactly one pick runs per tap.
 #include "story/choice_button.h"
@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/numbers.h"
 #include "platform/renderer.h"
 #include "state/store.h"
 #include "story/chapter_controller.h"
 #include "story/chapter_script.h"
-#include "story/effects_table.h"
 #include "story/motion.h"
 #include "story/notification.h"
 
@@ -21,7 +21,8 @@ constexpr const char* kinds[3] = {"button_choice_a", "button_choice_b", "button_
 constexpr double positions_y[3] = {200, 280, 360};
 }  // namespace
 
-ChoiceButton::ChoiceButton(int option) : Entity(kinds[option]), m_option(option) {
+ChoiceButton::ChoiceButton(int option, std::shared_ptr<const ChapterScript> script)
+    : Entity(kinds[option]), m_option(option), m_script(std::move(script)) {
     sprite = "spr_button_choice";
     add_to_group(default_choice_group);
     focusable = true;
@@ -35,18 +36,28 @@ void ChoiceButton::on_create() {
     m_created_tick = engine().tick_count();
 }
 
+const OptionEffect* ChoiceButton::effect_now() const {
+    const Store& store = store_of(engine());
+    if (!m_script || !same_number(store.current_chapter, m_script->number)) return nullptr;
+    if (!std::isfinite(store.current_frame) || std::fabs(store.current_frame) > 1e6) return nullptr;
+    const Beat* beat = m_script->tap_beat(static_cast<int>(std::lround(store.current_frame)));
+    if (!beat || beat->kind != BeatKind::choice || !same_number(beat->frame, store.current_frame)) return nullptr;
+    if (static_cast<std::size_t>(m_option) >= beat->effects.size()) return nullptr;
+    return &beat->effects[static_cast<std::size_t>(m_option)];
+}
+
 void ChoiceButton::on_tap(double, double) {
     Engine& engine = this->engine();
     Store& store = store_of(engine);
-    // The code is this button's option even where the effects table has no cell (a developer key
-    // changed the chapter number mid-chapter): the chapter's own beats know every code its buttons
-    // offer, so the story can always go on.
+    // The code is this button's option even where the chapter has no choice at the store's frame
+    // (a developer key changed the chapter number mid-chapter): the chapter's own beats know every
+    // code its buttons offer, so the story can always go on.
     store.temp_choice = m_option;
-    if (auto effect = find_effect(store.current_chapter, store.current_frame, m_option)) {
+    if (const OptionEffect* effect = effect_now()) {
         if (!effect->field.empty()) {
             if (double* field = store.number_field(effect->field)) *field += effect->change;
         }
-        if (!effect->notification.empty()) notify(engine, std::string(effect->notification));
+        if (!effect->popup.empty()) notify(engine, effect->popup);
     }
     engine.trace().emit("pick", {TraceField::number("chapter", store.current_chapter),
                                  TraceField::number("frame", store.current_frame),

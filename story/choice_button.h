@@ -4,10 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <memory>
 
 #include "platform/entity.h"
 
 namespace summer {
+
+struct ChapterScript;
+struct OptionEffect;
 
 // What a pick or Confirm removes: every choice button of every stacked set, and Confirm itself.
 inline constexpr const char* default_choice_group = "default_choice";
@@ -16,15 +20,20 @@ inline constexpr int response_delay_ticks = 10;
 
 class ChoiceButton : public Entity {
 public:
-    explicit ChoiceButton(int option);  // 0 = A, 1 = B, 2 = C
+    // 0 = A, 1 = B, 2 = C, of a choice of this chapter's script.
+    ChoiceButton(int option, std::shared_ptr<const ChapterScript> script);
     void on_create() override;
     void on_tap(double x, double y) override;
     void on_draw(Renderer& renderer) override;
     int option() const { return m_option; }
 
 private:
+    // The effect of this option at the store's chapter and frame, if the script has a choice there.
+    const OptionEffect* effect_now() const;
+
     int m_option;
     std::int64_t m_created_tick = 0;  // drawing only: the button eases in from there
+    std::shared_ptr<const ChapterScript> m_script;
 };
 
 // A caption in the style of the choice buttons: a black shadow, then white and silver on top.

@@ -34,11 +34,12 @@ void draw_dialogue(Renderer& renderer, const std::string& dialogue) {
                                1);
 }
 
-void draw_character(Engine& engine, Renderer& renderer, const std::string& character, PortraitMotion motion) {
-    const Speaker* speaker = find_speaker(character);
+void draw_character(Engine& engine, Renderer& renderer, const Cast& cast, const std::string& character,
+                    PortraitMotion motion) {
+    const Speaker* speaker = cast.find(character);
     if (!speaker) return;
     Store& store = store_of(engine);
-    const std::string sprite(speaker->sprite);
+    const std::string& sprite = speaker->sprite;
     int frame = 0;
     if (speaker->player) {
         // A look outside the portrait's frames only comes from an edited save: show the nearest.
@@ -51,7 +52,7 @@ void draw_character(Engine& engine, Renderer& renderer, const std::string& chara
     const double outwards = speaker->x < Engine::screen_width / 2 ? -1 : 1;
     renderer.draw_sprite(sprite, frame, speaker->x + outwards * slide * (1 - motion.shown), speaker->y, 1, 1,
                          motion.shown);
-    const std::string name = speaker->player ? store.player_name : std::string(speaker->name);
+    const std::string& name = speaker->player ? store.player_name : speaker->name;
     if (name.empty() || !motion.draw_name) return;
     // Half the screen at most: a name the prompt could not take, from an edited save, is cut.
     constexpr double most_name_width = 380;

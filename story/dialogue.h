@@ -8,6 +8,7 @@ namespace summer {
 
 class Engine;
 class Renderer;
+struct Cast;
 
 // The box's text area, shared with the lint's check that a line fits.
 struct DialogueBox {
@@ -27,8 +28,8 @@ struct PortraitMotion {
     bool draw_name = true;
 };
 
-// The portrait and name of a speaker key; nothing for "story", "" or a key not in the table.
-void draw_character(Engine& engine, Renderer& renderer, const std::string& character,
+// The portrait and name of a speaker key; nothing for "story", "" or a key not in the cast.
+void draw_character(Engine& engine, Renderer& renderer, const Cast& cast, const std::string& character,
                     PortraitMotion motion = {});
 // The start card: number label and title, at an alpha while it fades in over its backdrop. It
 // also rounds `store.player_look` to a whole look.

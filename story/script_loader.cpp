@@ -1,6 +1,7 @@
 // The chapter file format of docs/script-format.md, read with toml++ after the TOML guard.
 #include "story/script_loader.h"
 
+#include <cmath>
 #include <set>
 
 #include <toml++/toml.h>
@@ -90,13 +91,16 @@ private:
         return false;
     }
 
+    // A beat's frame is its place in the file: each beat takes the frame after the one before,
+    // except a tap beat that says same_frame, which shares the frame of the response before it.
     void read_beats(const toml::node& node, ChapterScript& script) {
         const auto* array = node.as_array();
         if (!array) {
             fault(line_of(node), "beats are written as [[beat]] tables");
             return;
         }
-        int previous_frame = -1;
+        int next_frame = 0;
+        std::set<std::string> labels;
         for (const auto& element : *array) {
             const auto* table = element.as_table();
             if (!table) {
@@ -105,13 +109,20 @@ private:
             }
             auto beat = read_beat(*table);
             if (!beat) continue;
-            if (beat->frame < previous_frame) {
-                fault(beat->source_line, "frame " + std::to_string(beat->frame) +
-                                             " comes after frame " +
-                                             std::to_string(previous_frame) +
-                                             ": beats are written in frame order");
+            const Beat* previous = script.beats.empty() ? nullptr : &script.beats.back();
+            if (beat->same_frame && previous && previous->kind == BeatKind::response &&
+                beat->kind != BeatKind::response) {
+                beat->frame = previous->frame;
+            } else {
+                if (beat->same_frame) {
+                    fault(beat->source_line, "same_frame = true puts a tap beat at the frame of the response "
+                                             "beat right before it, and no response beat comes right before this one");
+                }
+                beat->frame = next_frame++;
             }
-            previous_frame = std::max(previous_frame, beat->frame);
+            if (!beat->label.empty() && !labels.insert(beat->label).second) {
+                fault(beat->source_line, "a second beat labelled '" + beat->label + "': a label names one beat");
+            }
             script.beats.push_back(std::move(*beat));
         }
     }
@@ -119,17 +130,9 @@ private:
     std::optional<Beat> read_beat(const toml::table& table) {
         Beat beat;
         beat.source_line = line_of(table);
-        const auto* frame = table.get("frame");
-        if (!frame) {
-            fault(beat.source_line, "a beat needs a frame");
-            return std::nullopt;
+        if (const auto* frame = table.get("frame")) {
+            fault(line_of(*frame), "a beat's frame is its place in the file: leave frame out");
         }
-        auto frame_number = frame->value_exact<std::int64_t>();
-        if (!frame_number || *frame_number < 0 || *frame_number > 9999) {
-            fault(line_of(*frame), "frame must be a whole number from 0 on");
-            return std::nullopt;
-        }
-        beat.frame = static_cast<int>(*frame_number);
         if (const auto* kind = table.get("kind")) {
             auto word = kind->value_exact<std::string>();
             auto parsed = word ? kind_from(*word) : std::nullopt;
@@ -140,13 +143,25 @@ private:
             }
             beat.kind = *parsed;
         }
+        if (const auto* same = table.get("same_frame")) {
+            if (auto on = same->value_exact<bool>()) {
+                beat.same_frame = *on;
+            } else {
+                fault(line_of(*same), "same_frame must be true or false");
+            }
+        }
+        if (const auto* label = table.get("label")) read_text(*label, "label", beat.label);
         if (const auto* options = table.get("options")) {
+            fault(line_of(*options), "options are written as [[beat.option]] tables, one an option, "
+                                     "each with its label");
+        }
+        if (const auto* options = table.get("option")) {
             beat.options_line = line_of(*options);
             read_options(*options, beat);
         } else if (beat.kind == BeatKind::choice) {
-            fault(beat.source_line, "a choice beat needs options = [\"A\", \"B\"] or three labels");
+            fault(beat.source_line, "a choice beat needs two or three [[beat.option]] tables");
         }
-        read_body(table, beat.body, {"frame", "kind", "options"});
+        read_body(table, beat.body, {"frame", "kind", "option", "options", "same_frame", "label"});
         check_kind(beat);
         return beat;
     }
@@ -158,15 +173,57 @@ private:
             return;
         }
         if (!array || array->size() < 2 || array->size() > 3) {
-            fault(line_of(node), "options must be a list of two or three labels");
+            fault(line_of(node), "a choice has two or three [[beat.option]] tables");
             return;
         }
-        for (const auto& option : *array) {
-            if (auto text = option.value_exact<std::string>()) {
-                beat.options.push_back(*text);
-            } else {
-                fault(line_of(option), "an option label must be a text in quotes");
+        for (const auto& element : *array) {
+            const auto* table = element.as_table();
+            if (!table) {
+                fault(line_of(element), "options are written as [[beat.option]] tables");
+                return;
             }
+            read_option(*table, beat);
+        }
+    }
+
+    // An option: its label, and what picking it does (one field changed, a popup).
+    void read_option(const toml::table& table, Beat& beat) {
+        OptionEffect effect;
+        effect.line = line_of(table);
+        std::string label;
+        for (const auto& [key, value] : table) {
+            const std::string name(key.str());
+            if (name == "label") {
+                read_text(value, "label", label);
+                effect.label_line = line_of(value);
+            } else if (name == "popup") {
+                read_text(value, "popup", effect.popup);
+            } else if (name == "change") {
+                read_change(value, effect);
+            } else {
+                fault(line_of(value), "unknown key '" + name + "' (an option has label, change and popup)");
+            }
+        }
+        if (!table.contains("label")) fault(effect.line, "an option needs its label");
+        beat.options.push_back(std::move(label));
+        beat.effects.push_back(std::move(effect));
+    }
+
+    void read_change(const toml::node& value, OptionEffect& effect) {
+        const auto* table = value.as_table();
+        effect.field_line = line_of(value);
+        if (!table || table->size() != 1) {
+            fault(line_of(value), "change names one field and how much it moves: change = { chris_friend = 1 }");
+            return;
+        }
+        for (const auto& [key, amount] : *table) {
+            auto number = amount.value<double>();
+            if (!amount.is_number() || !number || !std::isfinite(*number)) {
+                fault(line_of(amount), "the change of " + std::string(key.str()) + " must be a number");
+                return;
+            }
+            effect.field = std::string(key.str());
+            effect.change = *number;
         }
     }
 

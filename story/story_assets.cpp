@@ -3,7 +3,6 @@
 
 #include "platform/asset_catalog.h"
 #include "story/chapter_scenes.h"
-#include "story/speakers.h"
 
 namespace summer {
 
@@ -12,9 +11,6 @@ std::vector<std::string> missing_story_assets(const AssetCatalog& assets) {
     auto sprite = [&](const std::string& name, const std::string& use) {
         if (!assets.sprite(name)) missing.push_back("asset manifest: no sprite '" + name + "' (" + use + ")");
     };
-    for (const Speaker& speaker : speaker_table()) {
-        sprite(std::string(speaker.sprite), "the portrait of " + std::string(speaker.key));
-    }
     sprite("spr_button_choice", "the choice buttons");
     sprite("spr_button_confirm", "the Confirm button of the look chooser");
     sprite("spr_player_look_choose", "the look chooser");

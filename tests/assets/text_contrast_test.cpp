@@ -20,6 +20,7 @@
 #include "story/dialogue.h"
 #include "story/legible_text.h"
 #include "story/speakers.h"
+#include "tests/support/game_cast.h"
 
 namespace summer {
 namespace {
@@ -133,8 +134,8 @@ TEST(TextContrast, EverySpeakersNameReadsOverEveryBackgroundWithAndWithoutTheBox
     ASSERT_TRUE(p.faults.empty());
     const auto backgrounds = p.story_backgrounds();
     ASSERT_GE(backgrounds.size(), 26u);
-    for (const Speaker& speaker : speaker_table()) {
-        const std::string name = speaker.player ? "Player" : std::string(speaker.name);
+    for (const Speaker& speaker : testing::game_cast().speakers) {
+        const std::string name = speaker.player ? "Player" : speaker.name;
         const Corners corners{speaker.color, colors::silver, speaker.color, colors::silver};
         for (const Background& background : backgrounds) {
             for (const bool box : {true, false}) {

@@ -40,7 +40,7 @@ std::string name_of(const Background& background) {
 TEST(BackgroundLookahead, every_background_a_chapter_shows_was_asked_for_before_it_first_shows) {
     for (const bool last_option : {false, true}) {
         SCOPED_TRACE(last_option ? "always the last option" : "always the first option");
-        HeadlessGame game(true);
+        HeadlessGame game;
         ASSERT_TRUE(game.data_faults.empty()) << game.data_faults.front();
         const Player player{last_option};
         std::vector<Background> shown;

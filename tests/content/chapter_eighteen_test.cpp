@@ -1,13 +1,12 @@
 // Chapter 18's switch on the real chapter file: holding Sophia while sophia_love is 0 shows her
 // thanks at frame 47, then option A's beats at frames 48 to 50; with a point of love option B's run
 // plays throughout.
-#include <fstream>
-
 #include <gtest/gtest.h>
 
 #include "content/chapter_library.h"
 #include "story/line_text.h"
 #include "tests/story/story_fixture.h"
+#include "tests/support/real_chapters.h"
 
 namespace summer {
 namespace {
@@ -16,9 +15,7 @@ class ChapterEighteen : public ::testing::TestWithParam<double> {};
 
 TEST_P(ChapterEighteen, TheSwitchSendsTheRunBackToOptionAWithoutLove) {
     const double love = GetParam();
-    std::ifstream in(std::string(SUMMER_SOURCE_DIR) + "/content/chapters/" + chapter_file_name(18), std::ios::binary);
-    if (!in) GTEST_SKIP() << chapter_file_name(18) << " is not written yet";
-    auto script = testing::script_from_text(std::string(std::istreambuf_iterator<char>(in), {}));
+    auto script = testing::real_chapter(18);
     ASSERT_TRUE(script);
     testing::ChapterRun run(script);
     run.store().sophia_love = love;

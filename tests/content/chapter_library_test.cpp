@@ -1,9 +1,11 @@
-// Reading the chapter folder: every file is checked, a stray file is named, a chapter without its
-// file plays a stand-in that still leads to the next scene.
+// Reading the story's folder: a small valid story (its list, the game's cast, two chapters), and
+// copies of it with one fault each. Every message names the file and the line to fix; a missing
+// chapter stops the lint and the start and names the file.
 #include "content/chapter_library.h"
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -19,14 +21,37 @@
 namespace summer {
 namespace {
 
-void write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-}
+namespace fs = std::filesystem;
 
-std::string fixture_text(const std::string& name) {
-    std::ifstream in(std::string(SUMMER_SOURCE_DIR) + "/tests/story/fixtures/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+const std::string story_list = R"(# The story.
+chapters = [
+  "chapter_01.toml",
+  "chapter_02.toml",
+]
+)";
+
+const std::string chapter_one = R"(number = 1
+title = " One"
+music = "bgm_calm_night"
+next_scene = "myroom_chapter_02"
+
+[[beat]]
+speaker = "story"
+line = "Start."
+background = 7
+
+[[beat]]
+kind = "end"
+
+[[beat]]
+kind = "leave"
+)";
+
+std::string chapter_two() {
+    std::string text = chapter_one;
+    text.replace(text.find("number = 1"), 10, "number = 2");
+    text.replace(text.find("myroom_chapter_02"), 17, "myroom_staytuned");
+    return text;
 }
 
 int line_of(const std::string& text, const std::string& marker) {
@@ -34,71 +59,156 @@ int line_of(const std::string& text, const std::string& marker) {
     return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
-TEST(ChapterLibrary, NamesAStrayFileAndANumberThatDoesNotMatchTheFileName) {
-    testing::TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "chapters");
-    const std::string fifteen = fixture_text("shared_frame.toml");
-    write(folder.path() / "chapters" / "chapter_10.toml", fifteen);  // says 15
-    write(folder.path() / "chapters" / "chapter_1.toml", "number = 1\n");
-    const AssetCatalog assets = testing::story_test_assets();
-    FixedWidthMeasure measure;
-    std::vector<std::string> faults;
-    for (const auto& fault : lint_chapter_folder(folder.path(), assets, measure)) faults.push_back(fault.to_string());
-    const std::string ten = (folder.path() / "chapters" / "chapter_10.toml").string() + ":";
-    const int choice_line = line_of(fifteen, "[[beat]]\nframe = 3\n");
-    EXPECT_EQ(faults, (std::vector<std::string>{
-                          ten + std::to_string(line_of(fifteen, "number")) + ": the file of chapter 10 says number = 15",
-                          ten + std::to_string(line_of(fifteen, "next_scene")) +
-                              ": next_scene of chapter 10 must be \"myroom_chapter_11\"",
-                          ten + std::to_string(choice_line) +
-                              ": chapter 10 has no choice at frame 3 in the effects table, so a pick there "
-                              "records nothing",
-                          (folder.path() / "chapters" / "chapter_1.toml").string() +
-                              ":1: not a chapter file: chapters are chapter_01.toml to chapter_18.toml"}));
+std::string game_cast_text() {
+    std::ifstream in(fs::path(SUMMER_ASSETS_DIR) / "chapters" / cast_file_name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST(ChapterLibrary, TheGameRefusesToStartOnAFaultAndNamesIt) {
+struct StoryFolder {
     testing::TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "chapters");
-    std::string broken = fixture_text("switch.toml");
-    broken.replace(broken.find("speaker = \"Sophia\""), 18, "speaker = \"sophia\"");
-    write(folder.path() / "chapters" / "chapter_10.toml", broken);
+    fs::path chapters = folder.path() / "chapters";
+    std::map<std::string, std::string> files{{story_file_name, story_list},
+                                             {cast_file_name, game_cast_text()},
+                                             {"chapter_01.toml", chapter_one},
+                                             {"chapter_02.toml", chapter_two()}};
+
+    // The faults of the story as it is written, as "file:line: message" with the file's name only.
+    std::vector<std::string> lint() {
+        fs::create_directories(chapters);
+        for (const auto& [name, text] : files) std::ofstream(chapters / name, std::ios::binary) << text;
+        const AssetCatalog assets = testing::story_test_assets();
+        FixedWidthMeasure measure;
+        std::vector<std::string> faults;
+        for (const auto& fault : lint_chapter_folder(folder.path(), assets, measure)) {
+            faults.push_back(fs::path(fault.file).filename().string() + ":" + std::to_string(fault.line) + ": " +
+                             fault.message);
+        }
+        return faults;
+    }
+};
+
+TEST(ChapterLibrary, TheValidStoryHasNoFaultAndItsChaptersInOrder) {
+    StoryFolder story;
+    EXPECT_EQ(story.lint(), std::vector<std::string>{});
+    const AssetCatalog assets = testing::story_test_assets();
+    FixedWidthMeasure measure;
+    std::vector<ScriptFault> faults;
+    ChapterLibrary library = load_chapter_library(DirectoryFileSource(story.folder.path()), "chapters", assets, measure, faults);
+    ASSERT_EQ(library.scripts.size(), 2u);
+    EXPECT_EQ(library.scripts.at(2)->next_scene, "myroom_staytuned");
+    ASSERT_TRUE(library.cast);
+    EXPECT_EQ(library.scripts.at(1)->cast, library.cast);
+    EXPECT_EQ(library.cast->find("Estella")->name, "Madam Estella");
+}
+
+struct Fault {
+    const char* what;
+    std::function<void(std::map<std::string, std::string>&)> change;
+    std::function<std::string(const std::map<std::string, std::string>&)> expected;
+};
+
+TEST(ChapterLibrary, EachFaultIsNamedWithItsFileAndLine) {
+    const std::vector<Fault> cases{
+        {"a listed chapter without its file",
+         [](auto& files) { files.erase("chapter_02.toml"); },
+         [](const auto&) { return "story.toml:4: chapter 2's file chapter_02.toml does not exist"; }},
+        {"a chapter that no scene opens",
+         [](auto& files) {
+             auto& one = files["chapter_01.toml"];
+             one.replace(one.find("myroom_chapter_02"), 17, "myroom_staytuned");
+         },
+         [](const auto&) {
+             return std::string("chapter_02.toml:1: no scene opens chapter 2: New Game opens chapter 1 and each "
+                                "chapter's next_scene the one it names; if that is meant, list chapter_02.toml "
+                                "under unreached in story.toml");
+         }},
+        {"an unreached chapter that is reached",
+         [](auto& files) { files[story_file_name] += "unreached = [\"chapter_02.toml\"]\n"; },
+         [](const auto&) {
+             return std::string("story.toml:6: chapter_02.toml is under unreached, but chapter 1's next_scene opens it");
+         }},
+        {"a file the list does not name",
+         [](auto& files) { files["chapter_03.toml"] = chapter_one; },
+         [](const auto&) { return "chapter_03.toml:1: not a chapter of the story: story.toml does not list it"; }},
+        {"a number that is not the chapter's place",
+         [](auto& files) {
+             auto& two = files["chapter_02.toml"];
+             two.replace(two.find("number = 2"), 10, "number = 3");
+         },
+         [](const auto&) { return "chapter_02.toml:1: number = 3, but chapter_02.toml is chapter 2 of story.toml"; }},
+        {"a next scene the story does not have",
+         [](auto& files) {
+             auto& two = files["chapter_02.toml"];
+             two.replace(two.find("myroom_staytuned"), 16, "myroom_beach");
+         },
+         [](const auto&) {
+             return std::string("chapter_02.toml:4: next_scene \"myroom_beach\" is no scene the story has: a chapter's "
+                                "scene (\"myroom_chapter_02\"), \"myroom_staytuned\" where the run of chapters ends, "
+                                "or \"myroom_chapter_19\"");
+         }},
+        {"a portrait that is not in the manifest",
+         [](auto& files) {
+             auto& cast = files[cast_file_name];
+             cast.replace(cast.find("spr_npc_beth"), 12, "spr_npc_bess");
+         },
+         [](const auto& files) {
+             return "cast.toml:" + std::to_string(line_of(files.at(cast_file_name), "spr_npc_bess")) +
+                    ": the portrait of Beth, 'spr_npc_bess', is no sprite of the asset manifest";
+         }},
+        {"a speaker the cast does not have",
+         [](auto& files) {
+             auto& one = files["chapter_01.toml"];
+             one.replace(one.find("speaker = \"story\""), 17, "speaker = \"Bess\"");
+         },
+         [](const auto&) {
+             return std::string("chapter_01.toml:7: unknown speaker 'Bess' (speakers: story, player, Sophia, Chris, "
+                                "Alyssa, Peter, Jacob, Chandra, Anna, Isaac, Lily, Cory, Adam, Estella, Beth; the "
+                                "cast is in cast.toml)");
+         }},
+        {"no chapter list",
+         [](auto& files) { files.erase(story_file_name); },
+         [](const auto&) { return "story.toml:0: the chapter list is missing: it names the story's chapters in order"; }},
+    };
+    for (const Fault& c : cases) {
+        StoryFolder story;
+        c.change(story.files);
+        EXPECT_EQ(story.lint(), std::vector<std::string>{c.expected(story.files)}) << c.what;
+    }
+}
+
+TEST(ChapterLibrary, TheGameRefusesToStartWithoutAChapterAndNamesIt) {
+    StoryFolder story;
+    story.files.erase("chapter_02.toml");
+    story.lint();
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
     std::vector<std::string> faults;
-    load_game_data(DirectoryFileSource(folder.path()), assets, measure, faults);
-    ASSERT_EQ(faults.size(), 1u) << faults[0];
-    const std::string expected = "chapter_10.toml:" + std::to_string(line_of(broken, "speaker = \"sophia\"")) +
-                                 ": unknown speaker 'sophia' (did you mean 'Sophia'? case matters)";
-    EXPECT_TRUE(faults[0].ends_with(expected)) << faults[0];
+    load_game_data(DirectoryFileSource(story.folder.path()), assets, measure, faults);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_TRUE(faults[0].ends_with("story.toml:4: chapter 2's file chapter_02.toml does not exist")) << faults[0];
 }
 
 // The start checks no line's fit, so that it does not grow with the story; the lint does, and the
-// game does when the chapter first opens: the fault is said as a start-up fault is, and the
-// chapter is played by its stand-in instead of showing a line that overflows the box.
+// game does when the chapter first opens: the fault is said as a start-up fault is, once, and the
+// chapter plays as written (a long line runs below the box) rather than not at all.
 TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNotAtTheStart) {
-    testing::TempFolder folder;
-    std::filesystem::create_directories(folder.path() / "chapters");
-    std::string chapter = fixture_text("switch.toml");
+    StoryFolder story;
     const std::string long_line(400, 'w');
-    chapter.replace(chapter.find("line = \"One.\""), 14, "line = \"" + long_line + "\"");
-    write(folder.path() / "chapters" / "chapter_10.toml", chapter);
+    auto& one = story.files["chapter_01.toml"];
+    one.replace(one.find("line = \"Start.\""), 14, "line = \"" + long_line + "\"");
+    const auto lint = story.lint();
+    ASSERT_EQ(lint.size(), 1u);
+    EXPECT_TRUE(lint[0].starts_with("chapter_01.toml:8: the line takes")) << lint[0];
+
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
-
     std::vector<std::string> start_faults;
-    const auto data = load_game_data(DirectoryFileSource(folder.path()), assets, measure, start_faults);
-    EXPECT_TRUE(start_faults.empty()) << start_faults.front();
-
-    const auto lint = lint_chapter_folder(folder.path(), assets, measure);
-    ASSERT_EQ(lint.size(), 1u);
-    const std::string fault = lint.front().to_string();
-    EXPECT_NE(fault.find("chapter_10.toml:" + std::to_string(line_of(chapter, long_line)) + ": the line takes"),
-              std::string::npos) << fault;
+    const auto data = load_game_data(DirectoryFileSource(story.folder.path()), assets, measure, start_faults);
+    EXPECT_EQ(start_faults, std::vector<std::string>{});
 
     HeadlessPlatform headless;
     headless.assets = assets;
-    headless.save_dir = folder.path();
+    headless.save_dir = story.folder.path();
     std::ostringstream trace;
     headless.trace.set_output(&trace);
     Engine engine(headless.platform());
@@ -106,11 +216,11 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
     engine.start();
     for (int opening = 0; opening < 2; ++opening) {
         ::testing::internal::CaptureStderr();
-        engine.change_scene("myroom_chapter_10");
+        engine.change_scene("myroom_chapter_01");
         const std::string said = ::testing::internal::GetCapturedStderr();
         if (opening == 0) {
-            EXPECT_NE(said.find("summerstory: " + fault), std::string::npos) << said;
-            EXPECT_NE(said.find("the chapter is left out"), std::string::npos) << said;
+            EXPECT_NE(said.find("chapter_01.toml:8: the line takes"), std::string::npos) << said;
+            EXPECT_NE(said.find("the chapter plays as written"), std::string::npos) << said;
         } else {
             EXPECT_EQ(said, "") << "checked once";
         }
@@ -118,25 +228,7 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
         const InputEvent tap = InputEvent::tap(testing::blank_x, testing::blank_y);
         engine.tick({&tap, 1});
     }
-    EXPECT_NE(trace.str().find("This chapter is still being written."), std::string::npos) << trace.str();
-    EXPECT_EQ(trace.str().find(long_line), std::string::npos);
-}
-
-TEST(ChapterLibrary, AChapterWithoutItsFilePlaysAStandInThatLeadsOn) {
-    testing::TempFolder folder;
-    const AssetCatalog assets = testing::story_test_assets();
-    FixedWidthMeasure measure;
-    std::vector<ScriptFault> faults;
-    ChapterLibrary library = load_chapter_library(DirectoryFileSource(folder.path()), "chapters", assets, measure, faults);
-    EXPECT_TRUE(faults.empty());
-    EXPECT_EQ(library.missing.size(), 18u);
-    testing::ChapterRun run(library.scripts.at(17));
-    EXPECT_EQ(run.controller().chapter_title, "    Sunset");
-    run.tap_blank();
-    run.tap_blank();
-    EXPECT_EQ(run.store().current_chapter, 18);
-    run.tap_blank();
-    EXPECT_EQ(run.engine->scene(), "myroom_staytuned");
+    EXPECT_NE(trace.str().find(long_line), std::string::npos);
 }
 
 }  // namespace

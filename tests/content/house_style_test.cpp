@@ -86,46 +86,45 @@ TEST(HouseStyle, EachRuleCatchesItsSlipAndNothingElse) {
         {"Chandra", "Go home. That's not a suggestion.", "'that's not a suggestion' belongs to Alyssa; Chandra does not say it"},
     };
     for (const Case& c : cases) {
-        const std::string text = "number = 5\n[[beat]]\nframe = 0\nspeaker = \"" + std::string(c.speaker) +
+        const std::string text = "number = 5\n[[beat]]\nspeaker = \"" + std::string(c.speaker) +
                                  "\"\nline = " + toml_text(c.line) + "\n";
         const auto found = slips(load(text));
         if (std::string(c.slip).empty()) {
             EXPECT_EQ(found, std::vector<std::string>{}) << c.line;
         } else {
             ASSERT_EQ(found.size(), 1u) << c.line;
-            EXPECT_EQ(found[0], "chapter_05.toml:5: " + std::string(c.slip) + " (house style)");
+            EXPECT_EQ(found[0], "chapter_05.toml:4: " + std::string(c.slip) + " (house style)");
         }
     }
 }
 
 TEST(HouseStyle, ALineIsHeldToTheVoiceThatSpeaksIt) {
-    // Line 9 keeps Jacob from the beat before; line 14 is Jacob inside Sophia's beat; the option
-    // labels (line 20) are the player's words.
+    // Line 7 keeps Jacob from the beat before; line 11 is Jacob inside Sophia's beat; the option
+    // labels (line 19) are the player's words.
     const ChapterScript script = load(R"(number = 5
 [[beat]]
-frame = 0
 speaker = "Jacob"
 line = "Boat's fuelled."
 
 [[beat]]
-frame = 1
 line = "Who's in? Anyone!"
 
 [[beat]]
-frame = 2
 speaker = "Sophia"
 by_choice.a = { speaker = "Jacob", line = "Ha! Yeah." }
 by_choice.b = "Ha! Yeah."
 
 [[beat]]
-frame = 3
 kind = "choice"
-options = ["Sure", "No, dude"]
+[[beat.option]]
+label = "Sure"
+[[beat.option]]
+label = "No, dude"
 )");
     EXPECT_EQ(slips(script), (std::vector<std::string>{
-                                 "chapter_05.toml:9: Jacob never says '!' (house style)",
-                                 "chapter_05.toml:14: Jacob never says '!' (house style)",
-                                 "chapter_05.toml:20: nobody in the story says 'dude' (house style)"}));
+                                 "chapter_05.toml:7: Jacob never says '!' (house style)",
+                                 "chapter_05.toml:11: Jacob never says '!' (house style)",
+                                 "chapter_05.toml:19: nobody in the story says 'dude' (house style)"}));
 }
 
 TEST(HouseStyle, AFaultyStyleFileIsNamedByItsLines) {
@@ -154,13 +153,14 @@ TEST(HouseStyle, AFaultyStyleFileIsNamedByItsLines) {
 TEST(HouseStyle, TheLintReadsTheStyleBesideTheChaptersFolder) {
     testing::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "chapters");
+    std::ofstream(folder.path() / "chapters" / "story.toml") << "chapters = [\"chapter_05.toml\"]\n";
     std::ofstream(folder.path() / "chapters" / "chapter_05.toml")
-        << "number = 5\n[[beat]]\nframe = 0\nspeaker = \"Sophia\"\nline = \"Same sneaker.\"\n";
+        << "number = 1\n[[beat]]\nspeaker = \"Sophia\"\nline = \"Same sneaker.\"\n";
     std::ofstream(folder.path() / "style.toml") << style_text;
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
     const std::string expected = (folder.path() / "chapters" / "chapter_05.toml").string() +
-                                 ":5: 'sneaker' is American English: the story writes 'trainer' (house style)";
+:4: 'sneaker' is American English: the story writes 'trainer' (house style)";
     // Given the folder that holds chapters/, or chapters/ itself: the same style file.
     for (const auto& given : {folder.path(), folder.path() / "chapters", folder.path() / "chapters" / ""}) {
         int found = 0;

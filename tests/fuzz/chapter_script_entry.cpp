@@ -14,6 +14,7 @@
 #include "story/chapter_lint.h"
 #include "story/chapter_scenes.h"
 #include "story/script_loader.h"
+#include "story/speakers.h"
 #include "tests/fuzz/fuzz_entries.h"
 
 namespace summer::fuzz {
@@ -34,6 +35,16 @@ const AssetCatalog& game_assets() {
         return AssetCatalog::load(DirectoryFileSource(std::string(SUMMER_SOURCE_DIR) + "/assets"), faults);
     }();
     return assets;
+}
+
+// The game's own cast, so that mutations of the real chapters name speakers that exist.
+const std::shared_ptr<const Cast>& game_cast() {
+    static const std::shared_ptr<const Cast> cast = [] {
+        const DirectoryFileSource content(std::string(SUMMER_SOURCE_DIR) + "/content/chapters");
+        CastLoad load = load_cast(content.read("cast.toml").value_or(""), "cast.toml");
+        return std::make_shared<const Cast>(load.cast.value_or(Cast{}));
+    }();
+    return cast;
 }
 
 void check_faults(const std::vector<ScriptFault>& faults, const char* stage) {
@@ -117,6 +128,7 @@ void chapter_script(const std::uint8_t* data, std::size_t size) {
         if (load.faults.empty()) broken("the loader refused a file without saying why");
         return;
     }
+    load.script->cast = game_cast();
     // The narrowest measure: fitting text is not what is fuzzed here, the structure is.
     FixedWidthMeasure measure(1, 24);
     const auto lint = lint_chapter(*load.script, game_assets(), measure);

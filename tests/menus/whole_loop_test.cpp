@@ -33,7 +33,7 @@ bool play_scene(HeadlessGame& game) {
 }
 
 TEST(WholeLoop, from_launch_through_every_chapter_to_stay_tuned_and_back_to_the_menu) {
-    HeadlessGame game(true);
+    HeadlessGame game;
     ASSERT_TRUE(game.data_faults.empty()) << game.data_faults.front();
     game.tap(400, 300);
     ASSERT_EQ(game.engine.scene(), "myroom_mainmenu");
@@ -58,7 +58,7 @@ TEST(WholeLoop, from_launch_through_every_chapter_to_stay_tuned_and_back_to_the_
 }
 
 TEST(WholeLoop, back_in_a_chapter_returns_to_the_title_and_continue_replays_the_saved_chapter) {
-    HeadlessGame game(true);
+    HeadlessGame game;
     ASSERT_TRUE(game.data_faults.empty()) << game.data_faults.front();
     game.tap(400, 300);
     ASSERT_TRUE(game.tap_entity("button_newgame"));

@@ -134,10 +134,14 @@ TEST_P(BadSaveFile, loads_with_its_fallback_and_the_game_plays_on) {
 
     ASSERT_TRUE(game.tap_entity("button_continue"));
     EXPECT_EQ(game.engine.scene(), bad.continue_scene);
-    // Play on: through the stand-in chapter (or on the menu) to the next end of a chapter.
-    for (int i = 0; i < 12 && !game.engine.ended(); ++i) {
-        game.tap(400, 590);
-        game.wait(12);
+    // Play on: through the chapter to its end (or on the menu).
+    if (bad.continue_scene != "myroom_mainmenu") {
+        EXPECT_TRUE(game.play_to_end_beat());
+    } else {
+        for (int i = 0; i < 12 && !game.engine.ended(); ++i) {
+            game.tap(400, 590);
+            game.wait(12);
+        }
     }
     EXPECT_FALSE(game.engine.ended());
     if (bad.continue_scene != "myroom_mainmenu") {
@@ -252,9 +256,8 @@ int save_notices(HeadlessGame& game) {
     check(game.engine.scene() == c.continue_scene, "Continue opened " + game.engine.scene());
     const double chapter = game.store().current_chapter;
     for (int end = 0; end < 2; ++end) {
-        game.tap(400, 590);  // frame 0 of the stand-in chapter
         check(save_notices(game) == 0, "a notice before the end of the chapter");
-        game.tap(400, 590);  // the end beat: the save fails
+        check(game.play_to_end_beat(), "the chapter did not end");  // its end beat: the save fails
         // The player is told at the first failed save of the run, and not again after it.
         const int told = end == 0 ? 1 : 0;
         check(save_notices(game) == told, end == 0 ? "the end beat did not tell once that the save failed"

@@ -121,8 +121,7 @@ bool whole_save(const std::string& text, double chapter, const std::string& name
     check(game.tap_entity("button_continue"), "no Continue");
     check(game.engine.scene() == "myroom_chapter_05", "Continue opened " + game.engine.scene());
     game.store().player_name = long_name;
-    game.tap(400, 590);
-    game.tap(400, 590);  // the end beat: the save runs out of room
+    check(game.play_to_end_beat(), "chapter 5 did not end");  // its end beat: the save runs out of room
     check(game.store().notification_message == "Progress could not be saved" &&
               game.engine.count("notification") == 1,
           "the player was not told");
@@ -132,8 +131,7 @@ bool whole_save(const std::string& text, double chapter, const std::string& name
     check(game.engine.scene() == "myroom_chapter_06" && !game.engine.ended(), "the game did not go on");
 
     c.free(game.folder.path());
-    game.tap(400, 590);
-    game.tap(400, 590);  // the next end beat saves again
+    check(game.play_to_end_beat(), "chapter 6 did not end");  // the next end beat saves again
     auto saved = read_whole_file(game.save_file());
     check(saved && whole_save(*saved, 7, long_name), "with room again the save is not whole");
     if (!failures.empty()) std::fprintf(stderr, "%s", failures.c_str());

@@ -85,7 +85,7 @@ TEST(Store, reset_restores_the_saved_fields_but_keeps_dating_and_the_unsaved_one
 }
 
 TEST(StoreKeys, z_and_x_move_the_chapter_unbounded_and_save_it) {
-    HeadlessGame game(false, true);
+    HeadlessGame game(true);
     game.press(Key::z);
     EXPECT_EQ(game.store().current_chapter, 0);
     EXPECT_EQ(IniDocument::parse(*read_whole_file(game.save_file())).number("save1", "current_chapter"), 0);
@@ -97,7 +97,7 @@ TEST(StoreKeys, z_and_x_move_the_chapter_unbounded_and_save_it) {
 }
 
 TEST(StoreKeys, c_sets_the_look_to_zero_and_escape_ends_the_game) {
-    HeadlessGame game(false, true);
+    HeadlessGame game(true);
     game.store().player_look = 5;
     game.press(Key::c);
     EXPECT_EQ(game.store().player_look, 0);

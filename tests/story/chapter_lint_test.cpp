@@ -9,6 +9,7 @@
 #include "platform/headless/headless_renderer.h"
 #include "story/script_loader.h"
 #include "tests/story/story_fixture.h"
+#include "tests/support/game_cast.h"
 
 namespace summer {
 namespace {
@@ -19,31 +20,33 @@ music = "bgm_calm_night"
 next_scene = "myroom_chapter_13"
 
 [[beat]]  # b0
-frame = 0
 speaker = "story"
 line = "Start."
 background = 28
 
 [[beat]]  # b1
-frame = 1
 speaker = "Chandra"
 line = "Lily is missing."
 
 [[beat]]  # b2
-frame = 2
 speaker = "Sophia"
 line = "Hi {name}, you have {followers} followers."
 sounds = ["sfx_thud"]
 
 [[beat]]  # b3
-frame = 3
 kind = "choice"
 speaker = "story"
 line = "Search the woods?"
-options = ["Yes", "Why me?", "Not sure"]
+[[beat.option]]  # o3a
+label = "Yes"
+change = { chandra_friend = 1 }
+popup = "Chandra Friend +1"
+[[beat.option]]
+label = "Why me?"
+[[beat.option]]
+label = "Not sure"
 
 [[beat]]  # b4
-frame = 4
 kind = "response"
 speaker = "Chandra"
 [beat.by_choice]  # r4
@@ -52,17 +55,14 @@ b = "Because."
 c = "Think about it."
 
 [[beat]]  # b5
-frame = 5
 speaker = "player"
 line = "Let's go."
 music = "bgm_possible"
 
 [[beat]]  # b6
-frame = 6
 kind = "end"
 
 [[beat]]  # b7
-frame = 7
 kind = "leave"
 )";
 
@@ -77,6 +77,7 @@ std::vector<std::string> lint_text(const std::string& text) {
     std::vector<std::string> out;
     for (const auto& fault : load.faults) out.push_back(fault.to_string());
     if (!load.script) return out;
+    load.script->cast = testing::shared_game_cast();
     AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;  // 10 pixels a character, rows 24 pixels high
     for (const auto& fault : lint_chapter(*load.script, assets, measure)) out.push_back(fault.to_string());
@@ -128,14 +129,13 @@ const std::string long_line(
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LintFaults,
     ::testing::Values(
-        LintCase{"frame_without_beat",
-                 "[[beat]]  # b2\nframe = 2\nspeaker = \"Sophia\"\nline = \"Hi {name}, you have {followers} followers.\"\nsounds = [\"sfx_thud\"]\n\n",
-                 "",
-                 {{"# b3", "frame 2 has no beat"}}},
         LintCase{"choice_without_response", "kind = \"response\"", "kind = \"plain\"",
-                 {{"# b3", "the choice at frame 3 has no response beat at frame 4"}}},
+                 {{"# b3", "the choice has no response beat (kind = \"response\") right after it"}}},
+        LintCase{"response_after_no_choice", "[[beat]]  # b3\nkind = \"choice\"", "[[beat]]  # b3\nkind = \"plain\"",
+                 {{"# o3a", "options belong to a choice beat (kind = \"choice\")"},
+                  {"# b4", "a response beat comes right after its choice beat, and none comes before this one"}}},
         LintCase{"response_without_a_code", "c = \"Think about it.\"\n", "",
-                 {{"# r4", "the response at frame 4 has no line for option c"}}},
+                 {{"# r4", "the response has no line for option c"}}},
         LintCase{"speaker_in_the_wrong_case", "speaker = \"Chandra\"\nline = \"Lily", "speaker = \"chandra\"\nline = \"Lily",
                  {{"speaker = \"chandra\"", "unknown speaker 'chandra' (did you mean 'Chandra'? case matters)"}}},
         LintCase{"unknown_background_index", "background = 28", "background = 42",
@@ -150,28 +150,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"line = \"This line", "the line takes 5 rows; the dialogue box holds 4"}}},
         LintCase{"too_many_rows", "line = \"Lily is missing.\"", "line = \"One#Two#Three#Four#Five\"",
                  {{"line = \"One#", "the line takes 5 rows; the dialogue box holds 4"}}},
-        LintCase{"option_too_wide", "\"Not sure\"]", "\"Not sure, let me think about it\"]",
-                 {{"options = ", "option c label 'Not sure, let me think about it' is 310 pixels wide; "
-                                 "its button has room for 276"}}},
+        LintCase{"option_too_wide", "\"Not sure\"", "\"Not sure, let me think about it\"",
+                 {{"o3a", "option c label 'Not sure, let me think about it' is 310 pixels wide; "
+                          "its button has room for 276"}}},
         LintCase{"option_with_two_rows", "\"Why me?\"", "\"Why#me?\"",
-                 {{"options = ", "option b label 'Why#me?' takes 2 rows; its button holds one"}}},
+                 {{"o3a", "option b label 'Why#me?' takes 2 rows; its button holds one"}}},
+        LintCase{"effect_on_the_story_itself", "change = { chandra_friend = 1 }", "change = { current_chapter = 1 }",
+                 {{"change = { current", "a pick cannot change 'current_chapter': it changes a score such as "
+                                         "chris_friend or sophia_love, or popularity, fitness, brains, gpa or followers"}}},
         LintCase{"unknown_placeholder", "Hi {name}", "Hi {nmae}",
                  {{"line = \"Hi {nmae}", "unknown placeholder '{nmae}': a line may insert only {name} and {followers}"}}},
-        LintCase{"end_beat_in_the_wrong_frame", "frame = 6\nkind = \"end\"", "frame = 6\nspeaker = \"story\"\nline = \"Home.\"",
-                 {{"# b6", "the chapter has no end beat at frame 6, the frame before the leave beat"}}},
+        LintCase{"end_beat_replaced", "[[beat]]  # b6\nkind = \"end\"", "[[beat]]  # b6\nspeaker = \"story\"\nline = \"Home.\"",
+                 {{"# b7", "the chapter has no end beat (kind = \"end\") right before its leave beat"}}},
         LintCase{"end_beat_too_early", "speaker = \"player\"\nline = \"Let's go.\"\nmusic = \"bgm_possible\"\n",
                  "kind = \"end\"\n",
-                 {{"# b5", "an end beat at frame 5: the end beat belongs to the frame before the leave beat (frame 6)"}}},
+                 {{"# b5", "an end beat here: the end beat comes right before the leave beat, and nowhere else"}}},
         LintCase{"branch_without_an_option", "line = \"Let's go.\"\nmusic = \"bgm_possible\"\n",
                  "music = \"bgm_possible\"\n[beat.by_choice]  # c5\na = \"Go.\"\nb = \"Fine.\"\n",
-                 {{"# c5", "frame 5 has no entry for option c, which the choice at frame 3 offers: a tap "
+                 {{"# c5", "the beat has no entry for option c, which the choice at line 20 offers: a tap "
                            "there would do nothing"}}},
         LintCase{"branch_before_any_choice", "line = \"Lily is missing.\"\n", "[beat.by_choice]  # c1\nb = \"Lily?\"\n",
-                 {{"# c1", "frame 1 has no entry for option a, the only option before any choice: a tap "
+                 {{"# c1", "the beat has no entry for option a, the only option before any choice: a tap "
                            "there would do nothing"},
-                  {"b = \"Lily?\"", "frame 1 has an entry for option b, but no choice comes before it"}}},
-        LintCase{"two_tap_beats_in_a_frame", "frame = 2\n", "frame = 1\n",
-                 {{"# b2", "frame 1 holds two tap beats; one is never run"}, {"# b3", "frame 2 has no beat"}}}),
+                  {"b = \"Lily?\"", "the beat has an entry for option b, but no choice comes before it"}}},
+        LintCase{"a_beat_after_the_leave_beat", "kind = \"leave\"\n", "kind = \"leave\"\n\n[[beat]]  # b8\nspeaker = \"story\"\nline = \"Lost.\"\n",
+                 {{"# b8", "a beat after the leave beat is never reached"}}}),
     [](const auto& info) { return info.param.name; });
 
 struct StructureCase {
@@ -201,26 +204,38 @@ INSTANTIATE_TEST_SUITE_P(
                       {"speker", "unknown key 'speker'"}},
         StructureCase{"unknown_kind", "kind = \"leave\"", "kind = \"exit\"",
                       {"kind = \"exit\"", "unknown kind 'exit' (plain, choice, response, end, leave, look or name)"}},
-        StructureCase{"frames_out_of_order", "frame = 1\n", "frame = 9\n",
-                      {"# b2", "frame 2 comes after frame 9: beats are written in frame order"}},
-        StructureCase{"one_option", "options = [\"Yes\", \"Why me?\", \"Not sure\"]", "options = [\"Yes\"]",
-                      {"options = ", "options must be a list of two or three labels"}},
+        StructureCase{"a_typed_frame", "[[beat]]  # b2\n", "[[beat]]  # b2\nframe = 2\n",
+                      {"frame = 2", "a beat's frame is its place in the file: leave frame out"}},
+        StructureCase{"same_frame_after_no_response", "[[beat]]  # b2\n", "[[beat]]  # b2\nsame_frame = true\n",
+                      {"# b2", "same_frame = true puts a tap beat at the frame of the response beat right before "
+                               "it, and no response beat comes right before this one"}},
+        StructureCase{"a_label_twice", "line = \"Lily is missing.\"\n\n[[beat]]  # b2\n",
+                      "line = \"Lily is missing.\"\nlabel = \"lake\"\n\n[[beat]]  # b2\nlabel = \"lake\"\n",
+                      {"# b2", "a second beat labelled 'lake': a label names one beat"}},
+        StructureCase{"options_as_a_list", "[[beat.option]]  # o3a\nlabel = \"Yes\"", "options = [\"Yes\"]\n[[beat.option]]  # o3a\nlabel = \"Yes\"",
+                      {"options = ", "options are written as [[beat.option]] tables, one an option, each with its label"}},
+        StructureCase{"one_option", "[[beat.option]]\nlabel = \"Why me?\"\n[[beat.option]]\nlabel = \"Not sure\"\n", "",
+                      {"# o3a", "a choice has two or three [[beat.option]] tables"}},
+        StructureCase{"an_option_without_its_label", "[[beat.option]]\nlabel = \"Why me?\"",
+                      "[[beat.option]]  # o3b\npopup = \"Hm.\"", {"# o3b", "an option needs its label"}},
+        StructureCase{"a_change_of_two_fields", "change = { chandra_friend = 1 }", "change = { chandra_friend = 1, chandra_love = 1 }",
+                      {"change = {", "change names one field and how much it moves: change = { chris_friend = 1 }"}},
         StructureCase{"by_choice_with_a_wrong_key", "c = \"Think about it.\"", "d = \"Think about it.\"",
                       {"d = \"Think", "by_choice entries are a, b and c (options A, B, C), not 'd'"}},
         StructureCase{"header_without_name", "[[beat]]  # b7", "[[\n[[beat]]  # b7",
                       {"[[\n[[beat]]  # b7", "a table header needs a name, as in [[beat]]"}},
-        StructureCase{"brace_in_a_list", "\"Why me?\"", "}Why me?\"",
-                      {"options = ", "a '}' inside a list: close the list with ']' first"}},
+        StructureCase{"brace_in_a_list", "sounds = [\"sfx_thud\"]", "sounds = [}\"sfx_thud\"]",
+                      {"sounds = [}", "a '}' inside a list: close the list with ']' first"}},
         StructureCase{"non_ascii_key", "speaker = \"player\"", "spëaker = \"player\"",
                       {"spëaker", "non-ASCII character outside a string or comment"}}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ChapterLint, AnUnparsableFileGivesTheParsersMessageAtItsLine) {
     std::string text = valid_chapter;
-    text.replace(text.find("frame = 5\n"), 10, "frame = = 5\n");
+    text.replace(text.find("music = \"bgm_possible\"\n\n"), 23, "music = = \"bgm_possible\"\n");
     const auto faults = lint_text(text);
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_TRUE(faults[0].starts_with("chapter_12.toml:" + std::to_string(line_of(text, "frame = = 5")) + ": "))
+    EXPECT_TRUE(faults[0].starts_with("chapter_12.toml:" + std::to_string(line_of(text, "music = = ")) + ": "))
         << faults[0];
 }
 

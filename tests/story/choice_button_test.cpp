@@ -1,9 +1,8 @@
-// The choice buttons: their column, their labels, the effects table and exactly one pick a tap.
+// The choice buttons: their column, their labels, the effects of the file and exactly one pick a tap.
 #include "story/choice_button.h"
 
 #include <gtest/gtest.h>
 
-#include "story/effects_table.h"
 #include "tests/story/story_fixture.h"
 
 namespace summer {
@@ -50,7 +49,7 @@ TEST(ChoiceButtons, APickAfterADeveloperKeyStillStartsThisScenesResponse) {
     EXPECT_EQ(run.store().current_frame, 4);
     run.wait(10);
     EXPECT_EQ(run.store().current_frame, 5);
-    // Chapter 13 has no cell here, so no score moves; the code is still the option picked, one
+    // Chapter 13 is not this scene's chapter, so no score moves; the code is still the option picked, one
     // this chapter's beats know (a code from another chapter's cell could leave a branch run with
     // no beat for it: the tap storm found that dead end).
     EXPECT_EQ(run.controller().dialogue, "Response B");
@@ -93,76 +92,72 @@ TEST(ChoiceButtons, APickWithoutChangeStillRecordsItsCodeAndMovesOn) {
     EXPECT_EQ(run.controller().response_timer(), 10);
 }
 
-struct EffectCase {
-    int chapter;
-    int frame;
-    int option;
-    std::string field;  // empty: no change
-    double change;
-    std::string notification;
-};
-
-class Effects : public ::testing::TestWithParam<EffectCase> {};
-
-TEST_P(Effects, ThePickAppliesItsCell) {
-    const EffectCase& c = GetParam();
-    auto effect = find_effect(c.chapter, c.frame, c.option);
-    ASSERT_TRUE(effect);
-    EXPECT_EQ(effect->field, c.field);
-    EXPECT_EQ(effect->change, c.change);
-    EXPECT_EQ(effect->notification, c.notification);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, Effects,
-    ::testing::Values(EffectCase{1, 11, 0, "sophia_friend", 1, "Sophia Friend +1"},
-                      EffectCase{1, 11, 1, "sophia_love", 1, "Sophia Love +1"},
-                      EffectCase{1, 27, 2, "popularity", 2, "Popularity +2"},
-                      EffectCase{1, 27, 0, "", 0, ""},
-                      EffectCase{2, 11, 1, "chris_friend", -1, "Chris Friend -1"},
-                      EffectCase{4, 14, 0, "popularity", 3, "Popularity +3"},
-                      EffectCase{7, 26, 2, "popularity", 1, "Popularity +1"},
-                      EffectCase{9, 18, 0, "sophia_friend", 1, "Sophia friend +1"},
-                      EffectCase{14, 35, 1, "alyssa_friend", 1, "Alyssa Friend +1"},
-                      EffectCase{15, 3, 0, "popularity", -1, "Popularity -1"},
-                      EffectCase{16, 12, 2, "adam_love", 1, "Adam Love +1"},
-                      EffectCase{18, 45, 1, "", 0, ""}));
-
-TEST(EffectsTable, HasOneRowPerChoiceAndNoThirdOptionWhereABeatOffersTwo) {
-    EXPECT_EQ(effects_table().size(), 29u);
-    EXPECT_FALSE(find_effect(1, 11, 2));
-    EXPECT_FALSE(find_effect(18, 45, 2));
-    EXPECT_FALSE(find_effect(1, 12, 0));  // no choice there
-    for (const EffectsRow& row : effects_table()) {
-        for (const OptionEffect& cell : row.options) {
-            if (!cell.field.empty()) {
-                EXPECT_NE(cell.notification, "") << row.chapter << "/" << row.frame;
-            }
-        }
-    }
-}
-
-TEST(ChoiceButtons, PickingBInChapterTwoFrameElevenLowersChrisFriendship) {
+// The pick applies the effect its option has in the chapter file: the field, the change (down as
+// well as up) and the popup; an option without one only records its code.
+TEST(ChoiceButtons, APickAppliesTheEffectItsOptionHasInTheFile) {
     const std::string text = R"(number = 2
 title = "  The Lake"
 music = "bgm_possible"
 next_scene = "myroom_chapter_03"
+
+[[beat]]
+speaker = "story"
+line = "Line."
+
+[[beat]]
+kind = "choice"
+speaker = "story"
+line = "Hi?"
+
+[[beat.option]]
+label = "Fine"
+
+[[beat.option]]
+label = "Go away"
+change = { chris_friend = -1 }
+popup = "Chris Friend -1"
+
+[[beat.option]]
+label = "Hey you"
+change = { chris_love = 0.5 }
+
+[[beat]]
+kind = "response"
+speaker = "player"
+[beat.by_choice]
+a = "A"
+b = "B"
+c = "C"
+
+[[beat]]
+kind = "end"
+
+[[beat]]
+kind = "leave"
 )";
-    std::string beats;
-    for (int f = 0; f < 11; ++f) {
-        beats += "[[beat]]\nframe = " + std::to_string(f) + "\nspeaker = \"story\"\nline = \"Line.\"\n";
+    struct Case {
+        const char* button;
+        double chris_friend;
+        double chris_love;
+        const char* popup;
+        const char* response;
+    } cases[] = {
+        {"button_choice_a", 0, 0, "", "A"},
+        {"button_choice_b", -1, 0, "Chris Friend -1", "B"},
+        {"button_choice_c", 0, 0.5, "", "C"},
+    };
+    for (const Case& c : cases) {
+        ChapterRun run(testing::script_from_text(text));
+        ASSERT_TRUE(run.tap_to(1));
+        run.tap_blank();
+        ASSERT_TRUE(run.tap_entity(c.button));
+        EXPECT_EQ(run.store().chris_friend, c.chris_friend) << c.button;
+        EXPECT_EQ(run.store().chris_love, c.chris_love) << c.button;
+        EXPECT_EQ(run.store().notification_message, c.popup) << c.button;
+        EXPECT_EQ(run.engine->count("notification"), *c.popup ? 1 : 0) << c.button;
+        run.wait(10);
+        EXPECT_EQ(run.controller().dialogue, c.response) << c.button;
     }
-    beats += "[[beat]]\nframe = 11\nkind = \"choice\"\nspeaker = \"story\"\nline = \"Hi?\"\noptions = [\"Fine\", \"Go away\", \"Hey you\"]\n";
-    beats += "[[beat]]\nframe = 12\nkind = \"response\"\nspeaker = \"player\"\n[beat.by_choice]\na = \"A\"\nb = \"B\"\nc = \"C\"\n";
-    beats += "[[beat]]\nframe = 13\nkind = \"end\"\n[[beat]]\nframe = 14\nkind = \"leave\"\n";
-    ChapterRun run(testing::script_from_text(text + beats));
-    ASSERT_TRUE(run.tap_to(11));
-    run.tap_blank();
-    ASSERT_TRUE(run.tap_entity("button_choice_b"));
-    EXPECT_EQ(run.store().chris_friend, -1);
-    EXPECT_EQ(run.store().notification_message, "Chris Friend -1");
-    run.wait(10);
-    EXPECT_EQ(run.controller().dialogue, "B");
 }
 
 }  // namespace

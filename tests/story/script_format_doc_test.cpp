@@ -1,29 +1,35 @@
 // Every example of the chapter script format's documentation reads without a fault, so that the
-// page writers copy from stays true.
+// page writers copy from stays true: the chapter parts as chapter files, the cast examples as a
+// cast file.
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "story/script_loader.h"
+#include "story/speakers.h"
 
 namespace summer {
 namespace {
 
-std::vector<std::string> toml_examples() {
+struct Example {
+    std::string fence;  // "toml", "toml cast", "toml story"
+    std::string text;
+};
+
+std::vector<Example> toml_examples() {
     std::ifstream in(std::string(SUMMER_SOURCE_DIR) + "/docs/script-format.md");
-    std::vector<std::string> blocks;
-    std::string line, block;
+    std::vector<Example> blocks;
+    std::string line;
     bool inside = false;
     while (std::getline(in, line)) {
-        if (!inside && line == "```toml") {
+        if (!inside && line.starts_with("```toml")) {
             inside = true;
-            block.clear();
+            blocks.push_back({line.substr(3), ""});
         } else if (inside && line == "```") {
             inside = false;
-            blocks.push_back(block);
         } else if (inside) {
-            block += line + "\n";
+            blocks.back().text += line + "\n";
         }
     }
     return blocks;
@@ -32,17 +38,25 @@ std::vector<std::string> toml_examples() {
 TEST(ScriptFormatDoc, EveryExampleReads) {
     const auto blocks = toml_examples();
     ASSERT_GE(blocks.size(), 10u);
-    const std::string& record = blocks.front();
+    const std::string& record = blocks.front().text;
+    int casts = 0;
     for (std::size_t i = 1; i < blocks.size(); ++i) {
-        // A fragment that continues a beat (the switch) gets the beat it belongs to.
-        const std::string beat = blocks[i].starts_with("[beat.") ? "[[beat]]\nframe = 0\n" + blocks[i] : blocks[i];
-        ScriptLoad load = load_chapter_script(record + "\n" + beat, "example.toml");
-        ASSERT_TRUE(load.script) << blocks[i];
-        for (const auto& fault : load.faults) {
-            // Examples are single beats out of their chapter: order and pairing are not theirs.
-            EXPECT_NE(fault.message.find("frame order"), std::string::npos) << fault.to_string() << "\n" << blocks[i];
+        const Example& example = blocks[i];
+        if (example.fence == "toml cast") {
+            ++casts;
+            CastLoad load = load_cast(example.text, "cast.toml");
+            ASSERT_TRUE(load.cast) << example.text;
+            for (const auto& fault : load.faults) ADD_FAILURE() << fault.to_string() << "\n" << example.text;
+            continue;
         }
+        if (example.fence != "toml") continue;
+        // A fragment that continues a beat (the switch) gets the beat it belongs to.
+        const std::string beat = example.text.starts_with("[beat.") ? "[[beat]]\n" + example.text : example.text;
+        ScriptLoad load = load_chapter_script(record + "\n" + beat, "example.toml");
+        ASSERT_TRUE(load.script) << example.text;
+        for (const auto& fault : load.faults) ADD_FAILURE() << fault.to_string() << "\n" << example.text;
     }
+    EXPECT_GE(casts, 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "story/chapter_scenes.h"
 #include "story/script_loader.h"
 #include "story/speakers.h"
+#include "tests/support/game_cast.h"
 
 namespace summer::testing {
 
@@ -23,8 +24,8 @@ AssetCatalog story_test_assets(int looks) {
         info.origin_y = oy;
         assets.add_sprite(name, std::move(info));
     };
-    for (const Speaker& speaker : speaker_table()) {
-        sprite(std::string(speaker.sprite), speaker.player ? looks : 1, 250, 420, 125, 210);
+    for (const Speaker& speaker : game_cast().speakers) {
+        sprite(speaker.sprite, speaker.player ? looks : 1, 250, 420, 125, 210);
     }
     sprite("spr_button_choice", 1, 300, 60, 22, 30);
     sprite("spr_button_confirm", 1, 180, 60, 22, 30);
@@ -51,6 +52,7 @@ std::shared_ptr<const ChapterScript> script_from_text(const std::string& text) {
     ScriptLoad load = load_chapter_script(text, "fixture.toml");
     for (const auto& fault : load.faults) ADD_FAILURE() << fault.to_string();
     if (!load.script) return nullptr;
+    load.script->cast = shared_game_cast();
     return std::make_shared<const ChapterScript>(std::move(*load.script));
 }
 
@@ -61,6 +63,7 @@ std::shared_ptr<const ChapterScript> fixture_script(const std::string& name) {
     ScriptLoad load = load_chapter_script(text.str(), name);
     for (const auto& fault : load.faults) ADD_FAILURE() << fault.to_string();
     if (!load.script) return nullptr;
+    load.script->cast = shared_game_cast();
     return std::make_shared<const ChapterScript>(std::move(*load.script));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/file_source.h"
 #include "platform/headless/headless_platform.h"
 #include "state/store.h"
+#include "tests/support/real_game_data.h"
 #include "tests/support/temp_folder.h"
 
 namespace summer::testing {
@@ -18,17 +19,12 @@ struct HeadlessGame {
     HeadlessPlatform headless;
     Engine engine;
 
-    // With `real_chapters` the game runs the chapter files of the build's assets folder, as the
-    // player gets them; otherwise every chapter is a short stand-in. With `developer` the developer
-    // keys work, as with --developer.
-    explicit HeadlessGame(bool real_chapters = false, bool developer = false)
+    // The game runs the story files of the build's assets folder, as the player gets them. With
+    // `developer` the developer keys work, as with --developer.
+    explicit HeadlessGame(bool developer = false)
         : headless(make_headless(folder.path(), developer)), engine(headless.platform()) {
-        std::shared_ptr<const GameData> data;
-        if (real_chapters) {
-            data = load_game_data(DirectoryFileSource(SUMMER_ASSETS_DIR), headless.assets,
-                                  headless.measure, data_faults);
-        }
-        assemble_game(engine, data);
+        data_faults = real_game_data().faults;
+        assemble_game(engine, real_game_data().data);
         engine.start();
     }
 
@@ -53,6 +49,25 @@ struct HeadlessGame {
         if (!box) return false;
         tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2);
         return true;
+    }
+    // Plays the chapter on screen as a player who confirms the look and takes option A, up to and
+    // with its end beat (which raises the chapter number and saves); false if it never gets there.
+    // Before each tap the popups of the last one have faded, so that the end beat's own stands alone.
+    bool play_to_end_beat() {
+        const double chapter = store().current_chapter;
+        for (int taps = 0; taps < 2000 && !engine.ended(); ++taps) {
+            if (engine.count("button_confirm_look") > 0) {
+                tap_entity("button_confirm_look");
+            } else if (engine.count("button_choice_a") > 0) {
+                tap_entity("button_choice_a");
+                wait(11);
+            } else {
+                tap(400, 590);
+            }
+            if (store().current_chapter != chapter) return true;
+            for (int ticks = 0; ticks < 1000 && engine.count("notification") > 0; ++ticks) wait(1);
+        }
+        return false;
     }
     void wait(int ticks) {
         for (int i = 0; i < ticks; ++i) engine.tick();

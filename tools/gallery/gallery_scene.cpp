@@ -8,17 +8,22 @@
 #include "platform/engine.h"
 #include "platform/renderer.h"
 #include "state/store.h"
+#include "content/chapter_library.h"
+#include "platform/file_source.h"
 #include "story/dialogue.h"
+#include "story/speakers.h"
 
 namespace summer {
 
 namespace {
 
-// The speakers, in the order of the speaker table, shown in turn over the backgrounds.
-const std::vector<std::string>& speakers() {
-    static const std::vector<std::string> keys{"Sophia", "Chris",   "Alyssa", "Peter", "Jacob",
-                                               "Chandra", "Anna",   "Isaac",  "Lily",  "Cory",
-                                               "Adam",    "Estella", "Beth"};
+// The speakers but the player, in the order of the cast, shown in turn over the backgrounds.
+std::vector<std::string> speakers_of(const Cast& cast) {
+    std::vector<std::string> keys;
+    for (const Speaker& speaker : cast.speakers) {
+        if (!speaker.player) keys.push_back(speaker.key);
+    }
+    if (keys.empty()) keys.emplace_back(narration_speaker_key);
     return keys;
 }
 
@@ -30,10 +35,11 @@ struct Page {
     std::vector<std::string> sprites;  // interface pages: sprites laid out in a grid
 };
 
-std::vector<Page> make_pages(const AssetCatalog& assets) {
+std::vector<Page> make_pages(const AssetCatalog& assets, const Cast& cast) {
     std::vector<Page> pages;
     std::size_t turn = 0;
-    auto next_speaker = [&] { return speakers()[turn++ % speakers().size()]; };
+    const std::vector<std::string> speakers = speakers_of(cast);
+    auto next_speaker = [&] { return speakers[turn++ % speakers.size()]; };
     for (const auto& [index, file] : assets.numbered_backgrounds()) {
         pages.push_back({Background::numbered(index), next_speaker(),
                          "Background " + std::to_string(index) + ": " + file, 0, {}});
@@ -62,10 +68,10 @@ std::vector<Page> make_pages(const AssetCatalog& assets) {
 
 class Gallery : public Entity {
 public:
-    Gallery() : Entity("gallery") {}
+    explicit Gallery(std::shared_ptr<const Cast> cast) : Entity("gallery"), m_cast(std::move(cast)) {}
 
     void on_create() override {
-        m_pages = make_pages(engine().assets());
+        m_pages = make_pages(engine().assets(), *m_cast);
         show();
     }
     void on_any_tap(double, double) override {
@@ -78,7 +84,7 @@ public:
         const Page& page = m_pages[m_page];
         if (page.sprites.empty()) {
             draw_dialogue(renderer, page.line);
-            draw_character(engine(), renderer, page.speaker);
+            draw_character(engine(), renderer, *m_cast, page.speaker);
             return;
         }
         // Two rows of three cells under the dialogue box; each sprite is scaled into its cell.
@@ -107,15 +113,30 @@ private:
         store_of(engine()).player_look = page.look;
     }
 
+    std::shared_ptr<const Cast> m_cast;
     std::vector<Page> m_pages;
     std::size_t m_page = 0;
 };
 
 }  // namespace
 
-void assemble_gallery(Engine& engine) {
+std::shared_ptr<const Cast> read_gallery_cast(const FileSource& files, std::vector<std::string>& faults) {
+    const std::string path = std::string("chapters/") + cast_file_name;
+    auto text = files.read(path);
+    if (!text) {
+        faults.push_back(files.describe(path) + ": the cast file is missing");
+        return nullptr;
+    }
+    CastLoad load = load_cast(*text, files.describe(path));
+    for (const auto& fault : load.faults) faults.push_back(fault.to_string());
+    if (!load.cast) return nullptr;
+    return std::make_shared<const Cast>(std::move(*load.cast));
+}
+
+void assemble_gallery(Engine& engine, std::shared_ptr<const Cast> cast) {
+    if (!cast) cast = std::make_shared<const Cast>();
     engine.add_persistent([] { return std::make_unique<Store>(); });
-    engine.add_scene("gallery", [](Engine& e) { e.create<Gallery>(0, 0); });
+    engine.add_scene("gallery", [cast](Engine& e) { e.create<Gallery>(0, 0, cast); });
     engine.set_first_scene("gallery");
 }
 

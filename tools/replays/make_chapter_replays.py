@@ -47,10 +47,15 @@ def load_chapter(number):
 
 
 def frames_of(chapter):
-    """Frame number -> the beats written at it."""
+    """Frame number -> the beats at it. A beat's frame is its place in the file: each beat takes
+    the frame after the one before, except one that says same_frame, which shares the frame of the
+    response beat before it (the game's loader holds the same rule)."""
     frames = {}
+    frame = -1
     for beat in chapter.get("beat", []):
-        frames.setdefault(beat["frame"], []).append(beat)
+        if not beat.get("same_frame", False):
+            frame += 1
+        frames.setdefault(frame, []).append(beat)
     return frames
 
 
@@ -90,7 +95,7 @@ def chapter_commands(number, letter, every_frame):
             break
         out.append(TAP)
         if kind == "choice":
-            pick = pick_for(letter, len(beat["options"]))
+            pick = pick_for(letter, len(beat["option"]))
             out += [SETTLE, f"shot {name}_choice", f"tap button_choice_{pick}"]
             after = frames[frame + 1]
             if any(b.get("kind", "plain") != "response" for b in after):
