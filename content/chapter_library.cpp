@@ -209,7 +209,7 @@ void lint_house_style_beside(const ChapterLibrary& library, const std::filesyste
         faults.push_back({name, 0, style_file.error});
         return;
     }
-    const HouseStyle style = load_house_style(style_file.contents, name, faults);
+    const HouseStyle style = load_house_style(style_file.contents, name, library.cast ? *library.cast : Cast{}, faults);
     for (const auto& [number, script] : library.scripts) {
         auto slips = lint_house_style(*script, style);
         faults.insert(faults.end(), slips.begin(), slips.end());

@@ -37,13 +37,11 @@ bool contains_whole(std::string_view text, std::string_view item) {
     return false;
 }
 
-bool is_speaker_name(std::string_view name) {
-    return name == "everyone" || name == "story" || name == "player" || is_speaker_key(name);
-}
 
 class StyleReader {
 public:
-    StyleReader(std::string file, std::vector<ScriptFault>& faults) : m_file(std::move(file)), m_faults(faults) {}
+    StyleReader(std::string file, const Cast& cast, std::vector<ScriptFault>& faults)
+        : m_file(std::move(file)), m_cast(cast), m_faults(faults) {}
 
     HouseStyle read(const toml::table& root) {
         HouseStyle style;
@@ -115,6 +113,12 @@ private:
     }
 
     std::string m_file;
+    // A name the style may give a rule to: everyone, the narration or a speaker of the cast.
+    bool is_speaker_name(std::string_view name) const {
+        return name == "everyone" || m_cast.is_speaker_key(name);
+    }
+
+    const Cast& m_cast;
     std::vector<ScriptFault>& m_faults;
 };
 
@@ -210,7 +214,8 @@ private:
 
 }  // namespace
 
-HouseStyle load_house_style(std::string_view text, const std::string& file, std::vector<ScriptFault>& faults) {
+HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast& cast,
+                            std::vector<ScriptFault>& faults) {
     if (auto guard = check_toml_text(text)) {
         faults.push_back({file, guard->line, guard->message});
         return {};
@@ -221,7 +226,7 @@ HouseStyle load_house_style(std::string_view text, const std::string& file, std:
                           std::string(parsed.error().description())});
         return {};
     }
-    return StyleReader(file, faults).read(parsed.table());
+    return StyleReader(file, cast, faults).read(parsed.table());
 }
 
 std::vector<ScriptFault> lint_house_style(const ChapterScript& script, const HouseStyle& style) {

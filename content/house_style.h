@@ -12,6 +12,7 @@
 
 #include "story/chapter_script.h"
 #include "story/script_loader.h"
+#include "story/speakers.h"
 
 namespace summer {
 
@@ -22,8 +23,10 @@ struct HouseStyle {
     std::vector<std::pair<std::string, std::string>> owned;  // phrase, the one speaker who says it
 };
 
-// Reads the style file; faults name its lines. What cannot be read is left out of the style.
-HouseStyle load_house_style(std::string_view text, const std::string& file, std::vector<ScriptFault>& faults);
+// Reads the style file; faults name its lines, and a rule given to a speaker the cast does not have.
+// What cannot be read is left out of the style.
+HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast& cast,
+                            std::vector<ScriptFault>& faults);
 
 // Every line and option label of the chapter against the style.
 std::vector<ScriptFault> lint_house_style(const ChapterScript& script, const HouseStyle& style);

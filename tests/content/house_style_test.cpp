@@ -10,6 +10,7 @@
 #include "content/chapter_library.h"
 #include "platform/headless/headless_renderer.h"
 #include "tests/story/story_fixture.h"
+#include "tests/support/game_cast.h"
 #include "tests/support/temp_folder.h"
 
 namespace summer {
@@ -38,7 +39,7 @@ list = ["Pine Path"]
 
 HouseStyle test_style() {
     std::vector<ScriptFault> faults;
-    HouseStyle style = load_house_style(style_text, "style.toml", faults);
+    HouseStyle style = load_house_style(style_text, "style.toml", testing::game_cast(), faults);
     EXPECT_TRUE(faults.empty()) << faults.front().to_string();
     return style;
 }
@@ -143,7 +144,7 @@ TEST(HouseStyle, AFaultyStyleFileIsNamedByItsLines) {
     };
     for (const Case& c : cases) {
         std::vector<ScriptFault> faults;
-        load_house_style(c.text, "style.toml", faults);
+        load_house_style(c.text, "style.toml", testing::game_cast(), faults);
         ASSERT_EQ(faults.size(), 1u) << c.text;
         EXPECT_EQ(faults[0].line, c.line) << c.text;
         EXPECT_TRUE(faults[0].message.starts_with(c.message_start)) << faults[0].message;
@@ -160,7 +161,7 @@ TEST(HouseStyle, TheLintReadsTheStyleBesideTheChaptersFolder) {
     const AssetCatalog assets = testing::story_test_assets();
     FixedWidthMeasure measure;
     const std::string expected = (folder.path() / "chapters" / "chapter_05.toml").string() +
-:4: 'sneaker' is American English: the story writes 'trainer' (house style)";
+                                 ":4: 'sneaker' is American English: the story writes 'trainer' (house style)";
     // Given the folder that holds chapters/, or chapters/ itself: the same style file.
     for (const auto& given : {folder.path(), folder.path() / "chapters", folder.path() / "chapters" / ""}) {
         int found = 0;

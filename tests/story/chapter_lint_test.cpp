@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"too_many_rows", "line = \"Lily is missing.\"", "line = \"One#Two#Three#Four#Five\"",
                  {{"line = \"One#", "the line takes 5 rows; the dialogue box holds 4"}}},
         LintCase{"option_too_wide", "\"Not sure\"", "\"Not sure, let me think about it\"",
-                 {{"o3a", "option c label 'Not sure, let me think about it' is 310 pixels wide; "
+                 {{"label = \"Not sure,", "option c label 'Not sure, let me think about it' is 310 pixels wide; "
                           "its button has room for 276"}}},
         LintCase{"option_with_two_rows", "\"Why me?\"", "\"Why#me?\"",
-                 {{"o3a", "option b label 'Why#me?' takes 2 rows; its button holds one"}}},
+                 {{"label = \"Why#me", "option b label 'Why#me?' takes 2 rows; its button holds one"}}},
         LintCase{"effect_on_the_story_itself", "change = { chandra_friend = 1 }", "change = { current_chapter = 1 }",
                  {{"change = { current", "a pick cannot change 'current_chapter': it changes a score such as "
                                          "chris_friend or sophia_love, or popularity, fitness, brains, gpa or followers"}}},
