@@ -173,7 +173,9 @@ void check_reach(const ChapterLibrary& library, const StoryList& list, const std
     for (int number = 1; number <= count && !reached.contains(number);) {
         reached.insert(number);
         auto script = library.scripts.find(number);
-        if (script == library.scripts.end()) break;
+        // A chapter that could not be read breaks the chain: where it leads is not known, and its
+        // own fault is the one to mend.
+        if (script == library.scripts.end()) return;
         auto next = chapter_of_scene(script->second->next_scene, count);
         if (!next) break;
         opened_by[*next] = number;

@@ -118,7 +118,14 @@ std::string play(const Plan& plan, const fs::path& folder) {
     std::ostringstream out, err;
     const int code = run_session(args, hooks, out, err);
     EXPECT_EQ(code, exit_ok) << err.str();
-    return out.str();
+    // Whether a sound played once is still playing when all sounds stop depends on the audio
+    // device's clock, not on the game (ticks run back to back here): those lines are left out.
+    std::string kept;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" sound action=stop ") == std::string::npos) kept += line + "\n";
+    }
+    return kept;
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

@@ -195,7 +195,8 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
     StoryFolder story;
     const std::string long_line(400, 'w');
     auto& one = story.files["chapter_01.toml"];
-    one.replace(one.find("line = \"Start.\""), 14, "line = \"" + long_line + "\"");
+    const std::string start = "line = \"Start.\"";
+    one.replace(one.find(start), start.size(), "line = \"" + long_line + "\"");
     const auto lint = story.lint();
     ASSERT_EQ(lint.size(), 1u);
     EXPECT_TRUE(lint[0].starts_with("chapter_01.toml:8: the line takes")) << lint[0];
