@@ -169,7 +169,7 @@ bool ChapterController::resume(const ResumeRecord& r) {
     switch (r.moment) {
         case Moment::choosing:
             for (int set = 0; set < r.choice_sets; ++set) {
-                for (int option = 0; option < r.choice_options; ++option) engine.create<ChoiceButton>(x, y, option);
+                for (int option = 0; option < r.choice_options; ++option) engine.create<ChoiceButton>(x, y, option, m_script);
             }
             break;
         case Moment::looking: {
