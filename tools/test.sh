@@ -3,7 +3,8 @@
 # find nothing) and then under AddressSanitizer and UndefinedBehaviorSanitizer, then the suites that
 # start threads under ThreadSanitizer (the tsan preset names them), and then runs each
 # fuzz target for a short while; between them it builds the Debian package and plays the installed
-# game (tools/package.sh). Installs what it needs first.
+# game (tools/package.sh), and last it plays the web build in headless chromium (tools/web.sh --test).
+# Installs what it needs first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -24,3 +25,5 @@ echo "== package"
 tools/package.sh
 echo "== fuzzing"
 tools/fuzz.sh
+echo "== browser"
+tools/web.sh --test

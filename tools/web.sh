@@ -193,7 +193,6 @@ add_source_list
 prepare_emscripten
 fetch_sources
 build_libraries
-[ "$mode" = "--libraries" ] && exit 0
 
 # toml++ is header-only: its headers go into the prefix, where the cross build looks.
 if [ ! -f "$prefix/include/toml++/toml.h" ]; then
@@ -206,4 +205,31 @@ cd "$root"
 log "building the game for the web"
 cmake --preset web >/dev/null
 cmake --build --preset web -j "$jobs"
-log "the page is in $root/build/web/"
+log "the page is in $root/build/web/ ($(du -cb build/web/index.* | tail -n 1 | cut -f 1) bytes)"
+
+case "$mode" in
+  --serve)
+    log "serving http://127.0.0.1:8023/ (Ctrl+C ends it)"
+    exec python3 -m http.server 8023 --bind 127.0.0.1 --directory build/web
+    ;;
+  --test)
+    # puppeteer-core from npm drives Debian's chromium; kept in the cache, not in the repository.
+    if [ ! -f "$cache/node/node_modules/puppeteer-core/package.json" ]; then
+      log "installing puppeteer-core from npm"
+      mkdir -p "$cache/node"
+      (cd "$cache/node" && npm install --no-audit --no-fund --no-save --prefix . puppeteer-core@24.43.1 >/dev/null)
+    fi
+    # The desktop game gives the reference screens and trace.
+    log "building the desktop game for the reference"
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$jobs" --target summerstory >/dev/null
+    log "playing it in headless chromium"
+    NODE_PATH=$cache/node/node_modules node tests/web/browser_test.js --page build/web \
+      --game build/default/app/summerstory --out build/web-test
+    ;;
+  build) ;;
+  *)
+    echo "usage: tools/web.sh [--test | --serve]" >&2
+    exit 2
+    ;;
+esac

@@ -1,6 +1,10 @@
 // Fixed-step accounting.
 #include "platform/sdl/frame_clock.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace summer {
 
 int FrameClock::ticks_due(double now) {
@@ -14,6 +18,11 @@ int FrameClock::ticks_due(double now) {
     }
     // Time that could not be caught up is dropped: the game slows down rather than jumps.
     if (m_owed >= tick_seconds) m_owed = 0;
+    m_handed_out += static_cast<unsigned>(due);
+#ifdef __EMSCRIPTEN__
+    // The page can tell which tick is on the screen (the browser test photographs given ticks).
+    if (due > 0) EM_ASM({ Module['ticks'] = $0; }, m_handed_out);
+#endif
     return due;
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     double m_last = 0;
     double m_owed = 0;
+    unsigned m_handed_out = 0;  // ticks due since the start, each run by the loop
     bool m_started = false;
 };
 

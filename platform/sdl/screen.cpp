@@ -280,7 +280,9 @@ std::optional<LogicalPoint> WindowScreen::normalised_to_logical(double x, double
     int output_w = 0;
     int output_h = 0;
     SDL_GetRendererOutputSize(m_renderer, &output_w, &output_h);
-    return to_logical(m_box, x * output_w, y * output_h);
+    // A touch lands on a whole pixel; the fraction it arrives as is float rounding (0.6666667 of
+    // 600 pixels is 400.00001).
+    return to_logical(m_box, std::round(x * output_w), std::round(y * output_h));
 }
 
 }  // namespace summer

@@ -5,6 +5,7 @@
 
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/text_entry.h"
 
 namespace summer {
 
@@ -17,7 +18,7 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     m_renderer.set_skipping(false);
     SDL_Texture* backdrop = m_screen.snapshot();
     const bool live = m_screen.has_window();
-    if (live) SDL_StartTextInput();
+    if (live) start_text_entry();
     while (!dialog.done()) {
         draw(dialog, backdrop);
         Step step = m_script ? m_script(dialog) : Step::none;
@@ -28,7 +29,7 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
             if (!live || !handle_live_events(dialog)) dialog.cancel();
         }
     }
-    if (live) SDL_StopTextInput();
+    if (live) stop_text_entry();
     if (backdrop) SDL_DestroyTexture(backdrop);
     m_renderer.set_skipping(was_skipping);
     m_renderer.mark_outdated();  // the dialog was drawn over the game's last frame

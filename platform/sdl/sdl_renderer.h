@@ -60,7 +60,8 @@ public:
     // Whether a frame waits for art that is not made yet (the offscreen mode, whose pictures
     // must not depend on the machine's speed) or draws a stand-in and asks for the art at once:
     // the art at another pixel size if there is one, or nothing until the art is made.
-    void set_waits_for_art(bool waits) { m_waits_for_art = waits; }
+    // With no worker to make it ahead, art is always made when it is first drawn.
+    void set_waits_for_art(bool waits) { m_waits_for_art = waits || !worker_threads_available(); }
     // How many times a frame drew a stand-in instead of waiting for art.
     std::uint64_t stand_ins_drawn() const { return m_stand_ins; }
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,

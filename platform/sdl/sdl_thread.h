@@ -12,6 +12,16 @@ struct SDL_Thread;
 
 namespace summer {
 
+// Whether work can run beside the main thread at all: a browser build without threads has none,
+// and there an SdlThread does its work at the join.
+constexpr bool worker_threads_available() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    return false;
+#else
+    return true;
+#endif
+}
+
 class SdlThread {
 public:
     // Starts the work; if no thread can be had, the work runs in join() instead.

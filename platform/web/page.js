@@ -14,6 +14,17 @@ Module['arguments'] = (function () {
 
 Module['canvas'] = document.getElementById('canvas');
 
+// The game draws only the frames that changed; the canvas keeps the last one meanwhile, also for
+// whatever captures the page (a screenshot of a still screen would otherwise come out black).
+(function () {
+  var canvas = Module['canvas'];
+  var getContext = canvas.getContext;
+  canvas.getContext = function (type, attributes) {
+    if (/webgl/.test(type)) attributes = Object.assign({}, attributes, { preserveDrawingBuffer: true });
+    return getContext.call(canvas, type, attributes);
+  };
+})();
+
 Module['setStatus'] = function (text) {
   var status = document.getElementById('status');
   if (status) status.textContent = text ? 'Loading…' : '';
@@ -65,3 +76,49 @@ Module['keepWrittenFiles'] = function () {
     }
   });
 };
+
+// The name prompt's typing. A key the browser reports as a keypress reaches the game through SDL
+// (which keeps it from the field). Whatever else types into the hidden field while the prompt is
+// open (a phone's keyboard, an input method, inserted text) is passed on one character at a
+// time; the field keeps one space, so that a phone's delete key always has something to delete.
+(function () {
+  var field = document.getElementById('keyboard');
+  if (!field) return;
+  var entering = false;
+  var reset = function () {
+    field.value = ' ';
+    field.setSelectionRange(1, 1);
+  };
+  Module['startTextEntry'] = function () {
+    entering = true;
+    reset();
+    field.focus({ preventScroll: true });
+  };
+  Module['stopTextEntry'] = function () {
+    entering = false;
+    field.blur();
+  };
+  field.addEventListener('input', function (event) {
+    if (!entering || event.isComposing) return;
+    var text = field.value;
+    if (text.length === 0) {
+      ccall('summer_typed_backspace', null, [], []);
+    } else {
+      Array.from(text.slice(1)).forEach(function (character) {
+        ccall('summer_typed_text', null, ['string'], [character]);
+      });
+    }
+    reset();
+  });
+  field.addEventListener('compositionend', function () {
+    var text = field.value;
+    Array.from(text.slice(1)).forEach(function (character) {
+      ccall('summer_typed_text', null, ['string'], [character]);
+    });
+    reset();
+  });
+  // A phone opens its keyboard only for a field focused during a touch.
+  Module['canvas'].addEventListener('touchend', function () {
+    if (entering) field.focus({ preventScroll: true });
+  });
+})();

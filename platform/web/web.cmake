@@ -47,6 +47,7 @@ function(summer_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_BINARY_DIR}/web_library_functions.json"
     # Debian's emscripten cannot run its HTML minifier.
     -sMINIFY_HTML=0
+    "-sEXPORTED_RUNTIME_METHODS=['ccall']"
     --shell-file ${SUMMER_WEB_DIR}/shell.html
     --pre-js ${SUMMER_WEB_DIR}/page.js
     --preload-file ${SUMMER_ASSETS_DIR}@/assets)
