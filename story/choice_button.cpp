@@ -82,7 +82,7 @@ void ChoiceButton::on_draw(Renderer& renderer) {
     // The buttons ease in one after the other, sliding a little from the right; they answer taps
     // at their place from the first tick.
     constexpr int ease_ticks = 14;
-    constexpr int stagger_ticks = 4;
+    constexpr std::int64_t stagger_ticks = 4;
     constexpr double slide = 40;
     const double shown = eased_progress(engine(), m_created_tick + stagger_ticks * m_option, ease_ticks);
     const double drawn_x = x + slide * (1 - shown);

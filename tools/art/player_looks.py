@@ -256,7 +256,7 @@ def _outfit(look, bottom):
         body(36, 10, c, cs)
         y = 100
         while y + 7 < inner:
-            x = 70 if y < 118 else 82
+            x = 70 if y < 118 else 78  # inside the torso (half width 80) with its outline
             out.append(Shape(f"M{-4 - x},{y} h{2 * x} v8 h{-2 * x} Z", c2, solid=False))
             y += 18
         out.append(Shape(torso_path(bottom, 36, 10), stroke=cs, width=2.5, solid=False))
