@@ -13,8 +13,9 @@ namespace summer {
 
 namespace {
 
-constexpr double first_row_y = 180;
-constexpr double row_gap = 80;
+constexpr double first_row_y = 150;
+constexpr double last_row_lowest = 460;  // the rows share the room above Back
+constexpr double widest_row_gap = 80;
 constexpr double label_x = 120;
 constexpr double down_x = 430;
 constexpr double bar_left = 470;
@@ -26,7 +27,15 @@ constexpr const char* title_font = "font_chapter_title";
 constexpr Color panel_colour{43, 33, 64};
 constexpr Color bar_colour{255, 138, 92};
 
-double row_y(std::size_t row) { return first_row_y + row_gap * static_cast<double>(row); }
+double row_gap() {
+    const auto rows = static_cast<double>(preference_table.size());
+    return rows > 1 ? std::min(widest_row_gap, (last_row_lowest - first_row_y) / (rows - 1)) : widest_row_gap;
+}
+
+double row_y(std::size_t row) { return first_row_y + row_gap() * static_cast<double>(row); }
+
+// The buttons shrink with the gap between rows, down to 54 pixels, still a thumb's width.
+void fit_to_row(Entity& button) { button.scale_x = button.scale_y = std::min(1.0, (row_gap() - 6) / 64); }
 
 // The change, then a click at the new effects volume: the player hears what they set.
 void change(Engine& engine, PreferenceId id, int value) {
@@ -73,8 +82,8 @@ public:
     void on_draw(Renderer& r) override {
         const Preferences& preferences = engine().preferences();
         // Down to 450 at least: the backdrop's name-label plate stands at 385 to 420.
-        const double bottom = std::max(450.0, row_y(preference_table.size() - 1) + 60);
-        r.fill_round_rect(70, 110, 730, bottom, panel_colour, 0.8);
+        const double bottom = std::max(450.0, row_y(preference_table.size() - 1) + 42);
+        r.fill_round_rect(70, 105, 730, bottom, panel_colour, 0.92);
         r.set_font(title_font);
         const std::string title = "Settings";
         r.draw_text(400 - engine().measure().text_width(title_font, title) / 2, 40, title,
@@ -86,9 +95,9 @@ public:
             r.draw_text(label_x, y - 12, std::string(info.label), Corners::all(colors::white), 1);
             if (info.is_toggle()) continue;
             const PreferenceId id{i};
-            r.fill_round_rect(bar_left, y - 8, bar_right, y + 8, colors::black, 0.45);
+            r.fill_round_rect(bar_left, y - 7, bar_right, y + 7, colors::black, 0.45);
             const double filled = bar_left + (bar_right - bar_left) * preferences.fraction(id);
-            if (filled > bar_left + 1) r.fill_round_rect(bar_left, y - 8, filled, y + 8, bar_colour, 1);
+            if (filled > bar_left + 1) r.fill_round_rect(bar_left, y - 7, filled, y + 7, bar_colour, 1);
             r.draw_text(up_x + 44, y - 12, std::to_string(preferences.value(id)), Corners::all(colors::white), 1);
         }
     }
@@ -103,13 +112,13 @@ void register_preferences_scene(Engine& engine) {
         for (std::size_t i = 0; i < preference_table.size(); ++i) {
             const PreferenceId id{i};
             if (id.info().is_toggle()) {
-                e.create<PreferenceSwitch>(switch_x, row_y(i), id);
+                fit_to_row(e.create<PreferenceSwitch>(switch_x, row_y(i), id));
             } else {
-                e.create<PreferenceStepper>(down_x, row_y(i), id, -1);
-                e.create<PreferenceStepper>(up_x, row_y(i), id, +1);
+                fit_to_row(e.create<PreferenceStepper>(down_x, row_y(i), id, -1));
+                fit_to_row(e.create<PreferenceStepper>(up_x, row_y(i), id, +1));
             }
         }
-        e.create<MenuButton>(400, 540, "button_back", "spr_button_back", open_scene_with_click("myroom_mainmenu"));
+        e.create<MenuButton>(400, 548, "button_back", "spr_button_back", open_scene_with_click("myroom_mainmenu"));
     });
 }
 

@@ -9,8 +9,8 @@ namespace summer {
 // Z, X and C are developer keys; Back is the phone's back button (Backspace on a keyboard).
 // Space and Return advance the story as a tap would, the digits pick an option of a choice on
 // screen, the arrows move the focus over the buttons and Return presses the focused one.
-// A toggles auto-advance.
-enum class Key { z, x, c, escape, back, space, enter, one, two, three, up, down, left, right, a };
+// A toggles auto-advance, Tab skipping.
+enum class Key { z, x, c, escape, back, space, enter, one, two, three, up, down, left, right, a, tab };
 
 std::optional<Key> key_from_name(std::string_view name);
 std::string_view key_name(Key key);

@@ -30,6 +30,7 @@ inline constexpr std::array preference_table{
     PreferenceInfo{"effects_volume", "Sound effects volume", 100, 0, 100, 10},
     PreferenceInfo{"fullscreen", "Full screen", 0, 0, 1, 1},
     PreferenceInfo{"auto_speed", "Auto-advance speed", 3, 1, 5, 1},
+    PreferenceInfo{"skip_unseen", "Skip unseen lines too", 0, 0, 1, 1},
     PreferenceInfo{"reduced_motion", "Reduced motion", 0, 0, 1, 1},
 };
 

@@ -6,6 +6,7 @@
 #include "platform/engine.h"
 #include "state/resume_file.h"
 #include "state/save_file.h"
+#include "state/seen_lines.h"
 
 namespace summer {
 
@@ -117,8 +118,13 @@ void Store::on_key(Key key) {
         case Key::back:
             // Back is the player leaving on purpose: Continue then starts the saved chapter afresh.
             clear_resume_record(engine());
+            keep_seen_lines(engine());
             engine().ads().remove_banner();
             engine().restart();
+            break;
+        case Key::tab:
+            skipping = !skipping;
+            engine().trace().emit("skip", {TraceField::word("action", skipping ? "on" : "off")});
             break;
         case Key::a:
             auto_advance = !auto_advance;

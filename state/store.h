@@ -12,6 +12,7 @@ namespace summer {
 
 class Engine;
 struct ResumeRecord;
+class SeenLines;
 
 class Store : public Entity {
 public:
@@ -72,6 +73,10 @@ public:
     // Auto-advance (key A): each line waits a time that grows with its length, then the story
     // moves on as a tap would. A reading mode of this run, not saved.
     bool auto_advance = false;
+    // Skip (key Tab): seen lines go by a few ticks each, every beat still running in order.
+    bool skipping = false;
+    // The lines seen in this and earlier runs, read from the save folder when first needed.
+    std::shared_ptr<SeenLines> seen_lines;
     // Where Continue resumes inside the chapter it opens, until that chapter's controller takes it.
     std::shared_ptr<const ResumeRecord> pending_resume;
 };

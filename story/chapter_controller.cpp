@@ -6,6 +6,7 @@
 
 #include "platform/engine.h"
 #include "state/save_file.h"
+#include "state/seen_lines.h"
 #include "state/store.h"
 #include "story/choice_button.h"
 #include "story/dialogue.h"
@@ -22,6 +23,8 @@ namespace {
 // milliseconds the first time, and two lines at least come between two changes of scenery.
 constexpr std::size_t backgrounds_to_prepare = 2;
 constexpr const char* name_prompt = "Enter your name.";
+// Skip shows each seen line for this many ticks: quick, and still every beat in order.
+constexpr int skip_ticks_a_beat = 3;
 constexpr const char* save_failed_message = "Progress could not be saved";
 
 // The story frame as a frame key; frames are whole numbers in play.
@@ -83,19 +86,43 @@ void ChapterController::on_timer(int slot) {
     remember();
 }
 
-void ChapterController::on_suspend() { remember(); }
+void ChapterController::on_suspend() {
+    remember();
+    keep_seen_lines(engine());
+}
 
 // Auto-advance taps on only where a tap would read on: not while the choice buttons, the look
 // chooser or a response are on their way, not into the name prompt, not past the chapter's end.
 void ChapterController::on_tick() {
     Engine& engine = this->engine();
-    const Store& store = store_of(engine);
+    Store& store = store_of(engine);
     const int frame = frame_key(store.current_frame);
     const Beat* next = m_script->tap_beat(frame);
-    const bool waiting_for_player = engine.count("button_choice_a") > 0 || engine.count("player_look_choose") > 0 ||
-                                    (response_timer() > 0 && m_script->response_beat(frame)) || !next ||
-                                    next->kind == BeatKind::name || next->kind == BeatKind::leave ||
-                                    engine.ads().covers_screen();
+    const char* stop = nullptr;  // where a tap would not simply read on
+    const bool response_coming = response_timer() > 0 && m_script->response_beat(frame);
+    if (response_coming) {
+        // Its line comes by itself.
+    } else if (engine.count("button_choice_a") > 0) {
+        stop = "choice";
+    } else if (engine.count("player_look_choose") > 0) {
+        stop = "look";
+    } else if (!next || next->kind == BeatKind::leave || engine.ads().covers_screen()) {
+        stop = "end";
+    } else if (next->kind == BeatKind::name) {
+        stop = "name";
+    }
+    if (store.skipping) {
+        if (!stop && !m_line_was_seen && !engine.preferences().on(preference("skip_unseen"))) stop = "unseen";
+        if (stop) {
+            store.skipping = false;
+            engine.trace().emit("skip", {TraceField::word("action", "off"), TraceField::word("at", stop)});
+        } else if (!response_coming && ++m_skip_ticks >= skip_ticks_a_beat) {
+            m_skip_ticks = 0;
+            engine.post_input(InputEvent::tap(-1, -1));
+        }
+        return;
+    }
+    const bool waiting_for_player = stop || response_coming;
     if (!store.auto_advance || waiting_for_player || m_auto_line != dialogue) {
         m_auto_ticks = 0;
         m_auto_line = dialogue;
@@ -230,6 +257,7 @@ void ChapterController::show_line(const std::string& line) {
 }
 
 void ChapterController::trace_beat(const Beat& beat) {
+    m_line_was_seen = !seen_lines(engine()).mark(SeenLines::key(m_script->number, beat.frame, dialogue));
     engine().trace().emit("beat", {TraceField::number("chapter", m_script->number),
                                    TraceField::number("frame", beat.frame),
                                    TraceField::text("speaker", character),
@@ -340,6 +368,7 @@ void end_chapter(Engine& engine) {
     // The chapter's progress is in the save now. If it could not be saved, the record keeps the
     // player at the end beat, so that a later run can try again.
     if (save_game(engine)) clear_resume_record(engine);
+    keep_seen_lines(engine);
     // The game goes on without its save; the player hears of it once a run, at the first chapter
     // end that could not be saved.
     if (store.save_failed && !store.told_save_failed) {

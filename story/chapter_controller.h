@@ -63,6 +63,8 @@ private:
     bool m_music_loop = true;
     bool m_ended = false;  // the end beat has run: the chapter's progress is in the save
     std::string m_remembered;  // the record last written, without its tick
+    bool m_line_was_seen = true;  // the line on show had been seen before (the start card counts)
+    int m_skip_ticks = 0;
     int m_auto_ticks = 0;      // ticks the line on show has been read with auto-advance on
     std::string m_auto_line;   // the line those ticks were counted for
 };

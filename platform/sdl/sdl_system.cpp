@@ -104,6 +104,7 @@ std::optional<Key> game_key(int sdl_keycode) {
         case SDLK_LEFT: return Key::left;
         case SDLK_RIGHT: return Key::right;
         case SDLK_a: return Key::a;
+        case SDLK_TAB: return Key::tab;
         default: return std::nullopt;
     }
 }
