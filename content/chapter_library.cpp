@@ -306,7 +306,8 @@ void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFault
         // Checked once, on the tick the chapter first opens (a few milliseconds a chapter), so
         // that the start does not grow with the story.
         auto checked = std::make_shared<bool>(false);
-        add_chapter_scene(engine, number, [script, checked, report](Engine& e) {
+        // The binding copied by name: clang 14 cannot capture a structured binding itself.
+        add_chapter_scene(engine, number, [script = script, checked, report](Engine& e) {
             if (!*checked) {
                 *checked = true;
                 const auto faults = lint_chapter(*script, e.assets(), e.measure(), LintScope::fit);
