@@ -297,7 +297,7 @@ std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder
     return faults;
 }
 
-void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFaultReport report) {
+void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report) {
     for (const auto& [number, script] : library.scripts) {
         if (library.lines_checked) {
             add_chapter_scene(engine, script);

@@ -57,6 +57,6 @@ std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder
 // The chapter scenes of every chapter in the library, and the empty scene after chapter 18. The
 // lines of a library read without measuring them are checked as each chapter first opens, with
 // the engine's text measure; faults go to the report.
-void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, LineFaultReport report = {});
+void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report = {});
 
 }  // namespace summer
