@@ -107,8 +107,11 @@ int main(int argc, char** argv) {
     std::printf("first frame, %d alternating runs each, medians:\n", runs);
     std::printf("  bare SDL2 program   %8.1f ms  %6.1f MB peak\n", bw, bm);
     std::printf("  summerstory         %8.1f ms  %6.1f MB peak\n", gw, gm);
-    std::printf("  ratio               %8.2fx     %6.2fx    (targets: 1.50x, 2.50x)\n", gw / bw, gm / bm);
-    std::printf("  wall  %s, memory %s\n", gw <= 1.5 * bw ? "within target" : "OVER target",
+    // A start after the first keeps within 1.3 times the bare program's time; a first start,
+    // which makes the title's pictures, within 1.5 times.
+    const double wall_target = fresh.empty() ? 1.3 : 1.5;
+    std::printf("  ratio               %8.2fx     %6.2fx    (targets: %.2fx, 2.50x)\n", gw / bw, gm / bm, wall_target);
+    std::printf("  wall  %s, memory %s\n", gw <= wall_target * bw ? "within target" : "OVER target",
                 gm <= 2.5 * bm ? "within target" : "OVER target");
     return 0;
 }

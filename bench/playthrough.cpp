@@ -19,16 +19,29 @@ constexpr int most_idle_ticks = 60 * 30;
 
 bool Playthrough::at_stay_tuned() const { return m_engine.scene() == stay_tuned_scene; }
 
+void Playthrough::record_wait() {
+    if (m_waits > 0) m_replay += "wait " + std::to_string(m_waits) + "\n";
+    m_waits = 0;
+}
+
 void Playthrough::tap(double x, double y) {
+    record_wait();
+    m_replay += "tap " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)) + "\n";
+    tick_with_tap(x, y);
+}
+
+void Playthrough::tick_with_tap(double x, double y) {
     const InputEvent event = InputEvent::tap(x, y);
     m_engine.tick({&event, 1});
     ++m_stats.ticks;
     ++m_stats.taps;
+    for (int i = 0; i < m_pace && !m_engine.ended(); ++i) wait();
 }
 
 void Playthrough::wait() {
     m_engine.tick();
     ++m_stats.ticks;
+    ++m_waits;
 }
 
 bool Playthrough::tap_entity(const std::string& kind) {
@@ -36,7 +49,9 @@ bool Playthrough::tap_entity(const std::string& kind) {
     if (!entity) return false;
     auto box = m_engine.bounds(*entity);
     if (!box) return false;
-    tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2);
+    record_wait();
+    m_replay += "tap " + kind + "\n";
+    tick_with_tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2);
     return true;
 }
 

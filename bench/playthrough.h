@@ -31,19 +31,32 @@ public:
     // The whole road: title to stay-tuned.
     bool run_to_stay_tuned();
 
+    // Ticks without input after every tap: 0 taps as fast as the ticks come, a few dozen read
+    // each line as a player does.
+    void set_pace(int ticks) { m_pace = ticks; }
+    // The road taken as a replay script (taps by name where an entity was tapped), so that the
+    // real program in a window can play the same road.
+    const std::string& replay() const { return m_replay; }
+
     bool at_stay_tuned() const;
     const std::string& error() const { return m_error; }
     const PlaythroughStats& stats() const { return m_stats; }
 
 private:
     void tap(double x, double y);
+    void tick_with_tap(double x, double y);
     bool tap_entity(const std::string& kind);
     void wait();
 
     Engine& m_engine;
     PlaythroughStats m_stats;
     std::string m_error;
+    void record_wait();
+
     int m_idle_ticks = 0;  // ticks in a row in which nothing could be tapped
+    int m_pace = 0;
+    std::string m_replay;
+    int m_waits = 0;  // ticks without input not yet written to the replay
 };
 
 }  // namespace summer
