@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
@@ -71,10 +73,17 @@ bool Screen::save_png(const std::filesystem::path& file, std::string& error) {
         error = std::string("cannot read the screen: ") + SDL_GetError();
         return false;
     }
-    const int result = images->SavePNG(surface, file.string().c_str());
+    // Written beside and renamed over, so that a tool watching the folder never reads half a
+    // picture.
+    std::filesystem::path part = file;
+    part += ".part";
+    const int result = images->SavePNG(surface, part.string().c_str());
     SDL_FreeSurface(surface);
-    if (result != 0) {
-        error = "cannot write " + file.string() + ": " + SDL_GetError();
+    std::error_code io;
+    if (result == 0) std::filesystem::rename(part, file, io);
+    if (result != 0 || io) {
+        error = "cannot write " + file.string() + ": " + (result != 0 ? SDL_GetError() : io.message());
+        std::filesystem::remove(part, io);
         return false;
     }
     return true;
