@@ -59,6 +59,8 @@ data=$scratch/home/.local/share/vantrel/summerstory
 cache=$scratch/home/.cache/vantrel/summerstory
 entries=$(find "$cache/art" -name '*.art' | wc -l)
 if [ "$entries" -eq 0 ]; then echo "package.sh: no art cache in $cache" >&2; exit 1; fi
-others=$(find "$data" -mindepth 1 -maxdepth 1 ! -name savegame.ini ! -name preferences.ini ! -name 'resume*')
+# (The save, the preferences, the resume record and the record of lines seen, which skipping reads.)
+others=$(find "$data" -mindepth 1 -maxdepth 1 ! -name savegame.ini ! -name preferences.ini ! -name 'resume*' \
+  ! -name seen-lines.txt)
 if [ -n "$others" ]; then echo "package.sh: not the player's files, in the data folder: $others" >&2; exit 1; fi
 echo "art cache: $entries entries, $(du -sk "$cache/art" | cut -f1) KB in $cache/art; data folder: $(ls "$data" | tr '\n' ' ')"

@@ -382,7 +382,8 @@ TEST_F(DemoSession, CachesGoToTheCacheFolderAndTheDataFolderKeepsOnlyThePlayersF
         std::vector<std::string> kept;
         for (const auto& entry : fs::directory_iterator(data)) kept.push_back(entry.path().filename().string());
         for (const auto& name : kept) {
-            EXPECT_TRUE(name == "savegame.ini" || name == "preferences.ini" || name.starts_with("resume"))
+            EXPECT_TRUE(name == "savegame.ini" || name == "preferences.ini" || name.starts_with("resume") ||
+                        name == "seen-lines.txt")
                 << name << " in the data folder";
         }
         const fs::path cache = c.cache / "vantrel" / "summerstory";
