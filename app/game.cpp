@@ -10,6 +10,7 @@
 #include "menus/menu_scenes.h"
 #include "platform/file_source.h"
 #include "state/store.h"
+#include "story/reading_comforts.h"
 #include "story/story_assets.h"
 
 namespace summer {
@@ -42,6 +43,7 @@ std::vector<std::string> lint_content_folder(const std::filesystem::path& folder
 
 void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.add_persistent([] { return std::make_unique<Store>(); });
+    engine.add_persistent([] { return std::make_unique<Reading>(); });
     // Without data (tests of other parts) there are no chapter scenes.
     if (data) {
         add_chapter_scenes(engine, data->chapters, [](const std::vector<ScriptFault>& faults) {

@@ -122,6 +122,9 @@ ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
             case Kind::key:
                 inputs.push_back(InputEvent::press(command.key));
                 return Status::tick;
+            case Kind::scroll:
+                inputs.push_back(InputEvent::scroll(command.y));
+                return Status::tick;
             case Kind::type:
                 m_answer = command.text;
                 break;
@@ -151,6 +154,7 @@ bool ReplayRunner::frame_wanted() const {
             case ReplayCommand::Kind::tap_point:
             case ReplayCommand::Kind::tap_name:
             case ReplayCommand::Kind::key:
+            case ReplayCommand::Kind::scroll:
                 return true;
             case ReplayCommand::Kind::wait:
                 // The last tick of a wait is the one that counts.
@@ -211,6 +215,8 @@ SdlPrompt::Step ReplayRunner::prompt_step(NameDialog& dialog) {
             return Step::handled;
         case Kind::tap_point:
             dialog.tap(command.x, command.y);
+            return Step::handled;
+        case Kind::scroll:
             return Step::handled;
         case Kind::tap_name:
             fail(command, "tap " + command.text + " while the name prompt is open (answer it with type)");

@@ -80,6 +80,15 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
             }
             command.kind = ReplayCommand::Kind::key;
             command.key = *key;
+        } else if (word == "scroll") {
+            auto rows = number(rest);
+            if (!rows || *rows != std::floor(*rows) || std::fabs(*rows) > 1000 || *rows == 0) {
+                fail("scroll needs a whole number of rows, up when above 0 and down when below, not '" +
+                     std::string(rest) + "'");
+                return script;
+            }
+            command.kind = ReplayCommand::Kind::scroll;
+            command.y = *rows;
         } else if (word == "type") {
             command.kind = ReplayCommand::Kind::type;
             command.text = std::string(rest);  // may be empty: an empty answer
@@ -114,7 +123,7 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
             command.kind = word == "dump" ? ReplayCommand::Kind::dump : ReplayCommand::Kind::quit;
         } else {
             fail("unknown command '" + std::string(word) +
-                 "' (expected tap, key, type, wait, shot, dump, play or quit)");
+                 "' (expected tap, key, scroll, type, wait, shot, dump, play or quit)");
             return script;
         }
         script.commands.push_back(std::move(command));

@@ -12,11 +12,11 @@
 namespace summer {
 
 struct ReplayCommand {
-    enum class Kind { tap_point, tap_name, key, type, wait, shot, dump, play, quit };
+    enum class Kind { tap_point, tap_name, key, scroll, type, wait, shot, dump, play, quit };
     Kind kind = Kind::wait;
     int line = 0;
     double x = 0;  // tap_point
-    double y = 0;
+    double y = 0;  // and scroll: rows back in time (the wheel turned up), or forward when below 0
     // tap_name: the entity kind; type: the answer; shot: the picture's name; play: the options to
     // pick, one letter a choice (the last stands for every later one)
     std::string text;

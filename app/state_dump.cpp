@@ -28,7 +28,9 @@ std::string dump_state(const Engine& engine) {
             });
     }
     std::map<std::string, int> kinds;
-    for (const Entity* entity : engine.live_entities()) ++kinds[entity->kind()];
+    for (const Entity* entity : engine.live_entities()) {
+        if (!entity->furniture) ++kinds[entity->kind()];
+    }
     for (const auto& [kind, count] : kinds) out += "entity." + kind + "=" + std::to_string(count) + "\n";
     out += "end dump\n";
     return out;

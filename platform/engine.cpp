@@ -108,7 +108,27 @@ void Engine::tick(std::span<const InputEvent> inputs) {
     m_in_tick = false;
 }
 
+Entity* Engine::by_serial(std::uint64_t serial) const {
+    for (const auto& entity : m_entities) {
+        if (entity->alive() && entity->m_serial == serial) return entity.get();
+    }
+    return nullptr;
+}
+
+Entity* Engine::modal() const { return m_modal ? by_serial(*m_modal) : nullptr; }
+
 void Engine::deliver(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::scroll) {
+        if (Entity* top = modal()) {
+            top->on_scroll(event.y);
+            return;
+        }
+        for (Entity* entity : snapshot()) {
+            if (m_ended || modal()) return;
+            if (entity->alive()) entity->on_scroll(event.y);
+        }
+        return;
+    }
     if (event.kind == InputEvent::Kind::tap) {
         deliver_tap(event.x, event.y);
         return;
@@ -119,12 +139,16 @@ void Engine::deliver(const InputEvent& event) {
         return;
     }
     trace().emit("key", {TraceField::word("name", name)});
+    if (Entity* top = modal()) {
+        top->on_key(event.key);
+        return;
+    }
     for (Entity* entity : snapshot()) {
         if (m_ended) return;
         if (entity->alive()) entity->on_key(event.key);
     }
-    // A key that restarted the game or changed the scene has done its work.
-    if (!m_ended && !m_pending_restart && !m_pending_scene) play_key(event.key);
+    // A key that restarted the game, changed the scene or opened a modal screen has done its work.
+    if (!m_ended && !m_pending_restart && !m_pending_scene && !modal()) play_key(event.key);
 }
 
 // The tap order of the whole game: first the own tap handlers of the entities whose sprite holds
@@ -135,6 +159,10 @@ void Engine::deliver_tap(double x, double y) {
     if (ads().covers_screen()) {
         ads().dismiss();  // an interstitial takes the tap that closes it
         trace().emit("advert", {TraceField::word("action", "closed")});
+        return;
+    }
+    if (Entity* top = modal()) {
+        top->on_tap(x, y);
         return;
     }
     std::vector<Entity*> everyone = snapshot();
@@ -149,6 +177,10 @@ void Engine::deliver_tap(double x, double y) {
         if (a->depth != b->depth) return a->depth > b->depth;
         return a->m_serial > b->m_serial;
     });
+    if (!hit.empty() && hit.front()->takes_whole_tap) {
+        hit.front()->on_tap(x, y);
+        return;
+    }
     for (Entity* entity : hit) {
         if (m_ended) return;
         if (entity->alive()) entity->on_tap(x, y);
@@ -260,7 +292,8 @@ void Engine::open_scene(const std::string& name) {
     if (!m_background.empty()) m_previous_background = m_background;
     m_background = {};
     m_focus.reset();
-    m_posted.clear();  // meant for the scene that is gone
+    m_modal.reset();
+    m_posted.clear();
     m_scene = name;
     trace().emit("scene", {TraceField::word("name", name)});
     auto it = m_scenes.find(name);

@@ -96,18 +96,25 @@ public:
     const Settings& settings() const { return *m_platform.settings; }
     const std::filesystem::path& save_dir() const { return m_platform.save_dir; }
     Preferences& preferences() const { return *m_platform.preferences; }
+    bool has_preferences() const { return m_platform.preferences != nullptr; }
     bool developer() const { return m_platform.developer; }
     // One line on standard error, "summerstory: " first.
     void warn(const std::string& message) const;
     // The app goes to the background, or the game is about to end: everyone keeps what they must.
     void suspend();
 
-    // An input the game gives itself (auto-advance's tap), delivered at the start of the next
+    // An input the game gives itself (the taps of skipping and auto-advance), delivered at the start of the next
     // tick's inputs, before the player's, through the same path.
     void post_input(const InputEvent& event) { m_posted.push_back(event); }
 
     // The entity the keyboard focus is on, if it is alive.
     Entity* focused() const;
+
+    // While a modal entity is alive, every tap, key and scroll goes to it alone (its on_tap for
+    // any tap, wherever it lands): the screen under it sees nothing until it goes.
+    void set_modal(Entity& entity) { m_modal = entity.m_serial; }
+    void clear_modal() { m_modal.reset(); }
+    Entity* modal() const;
 
 private:
     void adopt(std::unique_ptr<Entity> entity, double x, double y);
@@ -144,7 +151,9 @@ private:
     std::int64_t m_tick = 0;
     std::uint64_t m_next_serial = 0;
     std::optional<std::uint64_t> m_focus;  // serial of the focused entity
+    std::optional<std::uint64_t> m_modal;  // serial of the modal entity
     std::vector<InputEvent> m_posted;
+    Entity* by_serial(std::uint64_t serial) const;
 };
 
 }  // namespace summer

@@ -29,6 +29,7 @@ public:
     virtual void on_any_tap(double, double) {}  // a tap anywhere on the screen
     virtual void on_tap(double, double) {}      // a tap inside this entity's sprite
     virtual void on_key(Key) {}
+    virtual void on_scroll(double) {}  // the wheel or a drag, rows (positive: back in time)
     virtual void on_timer(int) {}  // a countdown timer reached 0
     virtual void on_suspend() {}   // the app goes to the background or the game ends
 
@@ -60,6 +61,12 @@ public:
     // the focused one; a hotkey presses its entity as a tap on it would.
     bool focusable = false;
     std::optional<Key> hotkey;
+    // A tap inside this entity's sprite reaches it alone: no entity under it and no any-tap
+    // handler sees it (the quick bar's buttons, which must never move the story on).
+    bool takes_whole_tap = false;
+    // Always there, whatever the story does (the quick bar, the reading log): state dumps, which
+    // tell the story's state, leave it out.
+    bool furniture = false;
 
 protected:
     void set_persistent() { m_persistent = true; }

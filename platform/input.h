@@ -8,9 +8,13 @@ namespace summer {
 
 // Z, X and C are developer keys; Back is the phone's back button (Backspace on a keyboard).
 // Space and Return advance the story as a tap would, the digits pick an option of a choice on
-// screen, the arrows move the focus over the buttons and Return presses the focused one.
-// A toggles auto-advance, Tab skipping.
-enum class Key { z, x, c, escape, back, space, enter, one, two, three, up, down, left, right, a, tab };
+// screen, the arrows move the focus over the buttons and Return presses the focused one. On the
+// story screen Page Up opens the history (Page Down pages it), Tab toggles skipping, Ctrl skips
+// while it is held (ctrl_up is its release) and A toggles auto-advance.
+enum class Key {
+    z, x, c, escape, back, space, enter, one, two, three, up, down, left, right,
+    page_up, page_down, tab, ctrl, ctrl_up, a,
+};
 
 std::optional<Key> key_from_name(std::string_view name);
 std::string_view key_name(Key key);
@@ -21,7 +25,8 @@ std::string_view key_names_list();
 bool is_developer_key(Key key);
 
 struct InputEvent {
-    enum class Kind { tap, key };
+    // scroll: the wheel or a drag, y rows towards the reader's past (up) when positive.
+    enum class Kind { tap, key, scroll };
     Kind kind = Kind::tap;
     double x = 0;  // logical screen pixels, for taps
     double y = 0;
@@ -29,6 +34,7 @@ struct InputEvent {
 
     static InputEvent tap(double x, double y) { return {Kind::tap, x, y, Key::z}; }
     static InputEvent press(Key key) { return {Kind::key, 0, 0, key}; }
+    static InputEvent scroll(double rows) { return {Kind::scroll, 0, rows, Key::z}; }
 };
 
 }  // namespace summer

@@ -127,12 +127,17 @@ void Store::on_key(Key key) {
             engine().trace().emit("skip", {TraceField::word("action", skipping ? "on" : "off")});
             break;
         case Key::a:
-            auto_advance = !auto_advance;
-            engine().trace().emit("auto", {TraceField::word("action", auto_advance ? "on" : "off")});
+            set_auto_advance(!auto_advance);
             break;
         default:
             break;  // keyboard play, which the engine handles
     }
+}
+
+void Store::set_auto_advance(bool on) {
+    if (auto_advance == on) return;
+    auto_advance = on;
+    engine().trace().emit("auto", {TraceField::word("action", auto_advance ? "on" : "off")});
 }
 
 Store& store_of(Engine& engine) {

@@ -77,6 +77,8 @@ public:
     bool skipping = false;
     // The lines seen in this and earlier runs, read from the save folder when first needed.
     std::shared_ptr<SeenLines> seen_lines;
+    // Switches it, traced; the key, the story screen's quick bar and the history (which stops it) use it.
+    void set_auto_advance(bool on);
     // Where Continue resumes inside the chapter it opens, until that chapter's controller takes it.
     std::shared_ptr<const ResumeRecord> pending_resume;
 };

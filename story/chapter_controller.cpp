@@ -14,6 +14,7 @@
 #include "story/look_chooser.h"
 #include "story/motion.h"
 #include "story/notification.h"
+#include "story/reading_comforts.h"
 
 namespace summer {
 
@@ -252,6 +253,7 @@ void ChapterController::on_draw(Renderer& renderer) {
 void ChapterController::advance() { store_of(engine()).current_frame += 1; }
 
 void ChapterController::show_line(const std::string& line) {
+    m_line_written = line;
     const Store& store = store_of(engine());
     dialogue = insert_values(line, store.player_name, store.followers);
 }
@@ -262,6 +264,9 @@ void ChapterController::trace_beat(const Beat& beat) {
                                    TraceField::number("frame", beat.frame),
                                    TraceField::text("speaker", character),
                                    TraceField::text("line", dialogue)});
+    if (Reading* reading = reading_of(engine())) {
+        reading->beat_shown(m_script->number, beat.frame, m_line_written, character, dialogue);
+    }
 }
 
 // Speaker, cues and line of a plain beat or of a variant; the beat has already advanced.
@@ -289,6 +294,7 @@ void ChapterController::run_body(const Beat& beat, const BeatFields& fields) {
 }
 
 void ChapterController::run_tap_beat(const Beat& beat) {
+    m_line_written.clear();
     Engine& engine = this->engine();
     Store& store = store_of(engine);
     switch (beat.kind) {
@@ -347,6 +353,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
 }
 
 void ChapterController::run_response_beat(const Beat& beat) {
+    m_line_written.clear();
     auto resolved = resolve_beat(beat, store_of(engine()));
     if (!resolved) return;
     advance();

@@ -3,6 +3,7 @@
 
 #include "platform/engine.h"
 #include "story/chapter_controller.h"
+#include "story/quick_bar.h"
 
 namespace summer {
 
@@ -16,6 +17,7 @@ void add_chapter_scene(Engine& engine, int number, ChapterToPlay script) {
         const Background card = Background::named(chapter_card_background);
         if (e.assets().has_background(card)) e.set_background(card);
         e.create<ChapterController>(0, 0, script(e));
+        add_quick_bar(e);
     });
 }
 

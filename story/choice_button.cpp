@@ -13,6 +13,7 @@
 #include "story/chapter_script.h"
 #include "story/motion.h"
 #include "story/notification.h"
+#include "story/reading_comforts.h"
 
 namespace summer {
 
@@ -66,6 +67,9 @@ void ChoiceButton::on_tap(double, double) {
     if (ChapterController* chapter = chapter_controller_in_scene(engine)) {
         chapter->set_response_timer(response_delay_ticks);
     }
+    if (Reading* reading = reading_of(engine)) {
+        reading->option_picked(m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c);
+    }
     store.current_frame += 1;
     engine.destroy_group(default_choice_group);
 }
@@ -84,7 +88,7 @@ void ChoiceButton::on_draw(Renderer& renderer) {
     constexpr int ease_ticks = 14;
     constexpr std::int64_t stagger_ticks = 4;
     constexpr double slide = 40;
-    const double shown = eased_progress(engine(), m_created_tick + stagger_ticks * m_option, ease_ticks);
+    const double shown = eased_progress(engine(), m_created_tick + std::int64_t{stagger_ticks} * m_option, ease_ticks);
     const double drawn_x = x + slide * (1 - shown);
     renderer.draw_sprite(sprite, static_cast<int>(std::floor(frame)), drawn_x, y, scale_x, scale_y, alpha * shown);
     const Store& store = store_of(engine());

@@ -17,6 +17,9 @@ std::vector<std::string> missing_story_assets(const AssetCatalog& assets) {
     sprite("spr_head_player", "head_player");
     sprite("spr_head_player_menu", "head_player_menu");
     sprite("spr_head_pj", "head_pj");
+    for (const char* name : {"spr_button_quick_history", "spr_button_quick_skip", "spr_button_quick_auto"}) {
+        sprite(name, "the quick bar of the story screen");
+    }
     if (!assets.has_background(Background::named(chapter_card_background))) {
         missing.push_back(std::string("asset manifest: no background '") + chapter_card_background +
                           "' (the chapter start card)");

@@ -103,8 +103,12 @@ std::optional<Key> game_key(int sdl_keycode) {
         case SDLK_DOWN: return Key::down;
         case SDLK_LEFT: return Key::left;
         case SDLK_RIGHT: return Key::right;
-        case SDLK_a: return Key::a;
+        case SDLK_PAGEUP: return Key::page_up;
+        case SDLK_PAGEDOWN: return Key::page_down;
         case SDLK_TAB: return Key::tab;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return Key::ctrl;
+        case SDLK_a: return Key::a;
         default: return std::nullopt;
     }
 }
@@ -128,6 +132,21 @@ void EventPump::wait_in_background() {
     std::vector<InputEvent> ignored;
     SDL_Event event;
     while (m_background && !m_quit && SDL_WaitEvent(&event)) handle(event, ignored);
+}
+
+// A drag scrolls a row for every row's height the pointer moves; dragging down brings earlier
+// lines into view, as a finger pulls a page.
+void EventPump::drag(double logical_dy, std::vector<InputEvent>& inputs) {
+    constexpr double row_height = 24;
+    m_drag_rows += logical_dy;
+    while (m_drag_rows >= row_height) {
+        m_drag_rows -= row_height;
+        inputs.push_back(InputEvent::scroll(1));
+    }
+    while (m_drag_rows <= -row_height) {
+        m_drag_rows += row_height;
+        inputs.push_back(InputEvent::scroll(-1));
+    }
 }
 
 void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) {
@@ -186,6 +205,29 @@ void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) 
             if (auto key = game_key(sym)) inputs.push_back(InputEvent::press(*key));
             break;
         }
+        case SDL_KEYUP:
+            // Skipping while Ctrl is held ends when it is let go.
+            if (event.key.keysym.sym == SDLK_LCTRL || event.key.keysym.sym == SDLK_RCTRL) {
+                inputs.push_back(InputEvent::press(Key::ctrl_up));
+            }
+            break;
+        case SDL_MOUSEWHEEL: {
+            const int rows = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (rows != 0) inputs.push_back(InputEvent::scroll(rows));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || (event.motion.state & SDL_BUTTON_LMASK) == 0) break;
+            if (auto now = m_screen.window_to_logical(event.motion.x, event.motion.y)) {
+                if (auto before = m_screen.window_to_logical(event.motion.x, event.motion.y - event.motion.yrel)) {
+                    drag(now->y - before->y, inputs);
+                }
+            }
+            break;
+        case SDL_FINGERMOTION:
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            drag(static_cast<double>(event.tfinger.dy) * 600, inputs);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as mouse clicks; they are taken as touches below.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;

@@ -79,6 +79,7 @@ public:
 
 private:
     void handle(const SDL_Event& event, std::vector<InputEvent>& inputs);
+    void drag(double logical_dy, std::vector<InputEvent>& inputs);
 
     WindowScreen& m_screen;
     SdlRenderer& m_renderer;
@@ -87,6 +88,9 @@ private:
     bool m_background = false;
     Preferences* m_preferences = nullptr;
     bool m_needs_present = false;
+    // A drag in progress (mouse button or finger held): logical pixels moved since the last row
+    // it scrolled.
+    double m_drag_rows = 0;
 };
 
 }  // namespace summer

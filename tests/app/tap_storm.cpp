@@ -16,6 +16,7 @@
 #include "state/save_file.h"
 #include "state/store.h"
 #include "story/chapter_controller.h"
+#include "story/reading_comforts.h"
 #include "tests/support/real_game_data.h"
 #include "tests/support/temp_folder.h"
 
@@ -81,6 +82,7 @@ private:
         double frame = 0;
         bool buttons = false;  // a choice or Confirm button stood on the screen
         bool response_due = false;  // the response timer reaches 0 in the next tick
+        bool reading_on = false;    // skipping or auto-advance taps the story on by itself
         std::vector<const Entity*> choice_buttons;
     };
 
@@ -112,6 +114,8 @@ private:
         }
         b.buttons = !b.choice_buttons.empty() || m_engine->count("button_confirm_look") > 0;
         b.response_due = b.controller && b.controller->response_timer() == 1;
+        const Reading* reading = reading_of(*m_engine);
+        b.reading_on = reading && (reading->skipping() || reading->auto_reading());
         return b;
     }
 
@@ -142,14 +146,17 @@ private:
         if (same_chapter(b)) {
             // A tap moves it one frame, two where a button and the story hear the same tap, and
             // one more where the response timer runs out in the same tick, before the tap.
-            const double most = (tapped ? (b.buttons ? 2 : 1) : 0) + (b.response_due ? 1 : 0);
+            const double most = (tapped ? (b.buttons ? 2 : 1) : 0) + (b.response_due ? 1 : 0) + (b.reading_on ? 1 : 0);
             if (frame_after_input < b.frame || frame_after_input > b.frame + most) {
                 return fail("the input moved the story frame from " + std::to_string(b.frame) + " to " +
                             std::to_string(frame_after_input));
             }
-            // While waiting only the response beat moves the story, once.
+            // While waiting only the response beat moves the story, once; unless skipping or
+            // auto-advance reads on, which taps the story on by itself.
             const double now = store().current_frame;
-            if (now < frame_after_input || now > frame_after_input + 1) {
+            const Reading* reading = reading_of(*m_engine);
+            const bool reading_on = reading && (reading->skipping() || reading->auto_reading() || b.reading_on);
+            if (now < frame_after_input || (!reading_on && now > frame_after_input + 1)) {
                 return fail("waiting moved the story frame from " + std::to_string(frame_after_input) +
                             " to " + std::to_string(now));
             }

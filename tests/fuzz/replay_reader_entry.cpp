@@ -34,6 +34,7 @@ std::string command_text(const ReplayCommand& c) {
         case Kind::tap_point: return "tap " + shortest(c.x) + " " + shortest(c.y);
         case Kind::tap_name: return "tap " + c.text;
         case Kind::key: return "key " + std::string(key_name(c.key));
+        case Kind::scroll: return "scroll " + shortest(c.y);
         case Kind::type: return c.text.empty() ? "type" : "type " + c.text;
         case Kind::wait: return "wait " + std::to_string(c.ticks);
         case Kind::shot: return "shot " + c.text;

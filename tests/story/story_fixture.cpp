@@ -29,6 +29,9 @@ AssetCatalog story_test_assets(int looks) {
     }
     sprite("spr_button_choice", 1, 300, 60, 22, 30);
     sprite("spr_button_confirm", 1, 180, 60, 22, 30);
+    for (const char* quick : {"spr_button_quick_history", "spr_button_quick_skip", "spr_button_quick_auto"}) {
+        sprite(quick, 2, 96, 44, 0, 0);
+    }
     sprite("spr_player_look_choose", looks, 200, 300, 100, 150);
     sprite("spr_head_player", 1, 96, 96, 48, 48);
     sprite("spr_head_player_menu", looks, 96, 96, 48, 48);

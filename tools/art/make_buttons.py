@@ -116,6 +116,12 @@ def toggle_button(name, on, w=120, h=64):
     svg.add(f'<rect x="14" y="{cy - 10:.1f}" width="36" height="20" rx="10" fill="#FFFFFF" fill-opacity="0.25"/>')
     svg.add(f'<circle cx="{40 if on else 24}" cy="{cy:.1f}" r="8" fill="{ui.CREAM}"/>')
     ui.caption(svg, "On" if on else "Off", 84, ui.centred_baseline("quicksand", 20, cy), 20)
+def quick_button(name, text, body, w=96, h=44):
+    """A quick-bar button of the story screen: its caption only, small enough to keep the corner clear."""
+    svg = k.Svg(w, h)
+    bx, by, bw, bh = ui.button(svg, 0, 0, w, h, body)
+    size = 18
+    ui.caption(svg, text, w / 2, ui.centred_baseline("quicksand", size, by + bh / 2), size)
     svg.save(out(name))
 
 
@@ -162,6 +168,10 @@ def main():
     stepper_button("button_step_up.svg", "+")
     toggle_button("button_toggle_off.svg", False)
     toggle_button("button_toggle_on.svg", True)
+    # Off and on: teal at rest, coral while skipping or reading on by itself.
+    for key, text in (("history", "History"), ("skip", "Skip"), ("auto", "Auto")):
+        quick_button(f"button_quick_{key}.svg", text, "teal")
+        quick_button(f"button_quick_{key}_on.svg", text, "coral")
     edition_button("button_menu_tidewell.svg", "Tidewell", "sea", wave_badge)
     edition_button("button_menu_ashgrove.svg", "Ashgrove", "amber", tree_badge)
 
