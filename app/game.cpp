@@ -30,7 +30,7 @@ std::shared_ptr<const GameData> load_game_data(const FileSource& assets_folder,
     data->chapters = load_chapter_library(assets_folder, "chapters", assets, measure, chapter_faults,
                                           LintScope::structure);
     for (const auto& fault : chapter_faults) faults.push_back(fault.to_string());
-    for (auto& missing : missing_story_assets(assets)) faults.push_back(std::move(missing));
+    for (auto& missing : missing_story_assets(assets, data->chapters.cast.get())) faults.push_back(std::move(missing));
     return data;
 }
 

@@ -3,10 +3,11 @@
 
 #include "platform/asset_catalog.h"
 #include "story/chapter_scenes.h"
+#include "story/speakers.h"
 
 namespace summer {
 
-std::vector<std::string> missing_story_assets(const AssetCatalog& assets) {
+std::vector<std::string> missing_story_assets(const AssetCatalog& assets, const Cast* cast) {
     std::vector<std::string> missing;
     auto sprite = [&](const std::string& name, const std::string& use) {
         if (!assets.sprite(name)) missing.push_back("asset manifest: no sprite '" + name + "' (" + use + ")");
@@ -29,10 +30,12 @@ std::vector<std::string> missing_story_assets(const AssetCatalog& assets) {
     }
     // The look chooser's frames are the player's looks: the portrait and the menu head need as many.
     const int looks = assets.frame_count("spr_player_look_choose");
-    for (const char* name : {"spr_npc_player", "spr_head_player_menu"}) {
+    std::vector<std::string> per_look{"spr_head_player_menu"};
+    if (const Speaker* player = cast ? cast->find(player_speaker_key) : nullptr) per_look.push_back(player->sprite);
+    for (const std::string& name : per_look) {
         const int frames = assets.frame_count(name);
         if (looks > 0 && frames > 0 && frames != looks) {
-            missing.push_back("asset manifest: sprite '" + std::string(name) + "' has " + std::to_string(frames) +
+            missing.push_back("asset manifest: sprite '" + name + "' has " + std::to_string(frames) +
                               " frames, but the look chooser has " + std::to_string(looks) + " looks");
         }
     }

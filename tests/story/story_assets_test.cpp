@@ -6,6 +6,7 @@
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
 #include "tests/story/story_fixture.h"
+#include "tests/support/game_cast.h"
 
 namespace summer {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TEST(StoryAssets, TheGamesManifestHoldsEveryAssetTheStoryDraws) {
     std::vector<ManifestFault> faults;
     const AssetCatalog assets = AssetCatalog::load(DirectoryFileSource(SUMMER_ASSETS_DIR), faults);
-    EXPECT_EQ(missing_story_assets(assets), std::vector<std::string>{});
+    EXPECT_EQ(missing_story_assets(assets, &testing::game_cast()), std::vector<std::string>{});
 }
 
 TEST(StoryAssets, AMissingButtonAndLooksThatDoNotMatchAreNamed) {
@@ -23,15 +24,16 @@ TEST(StoryAssets, AMissingButtonAndLooksThatDoNotMatchAreNamed) {
     for (const auto& [name, info] : assets.sprites()) {
         if (name == "spr_button_choice") continue;
         SpriteInfo copy = info;
-        if (name == "spr_head_player_menu") copy.frames.resize(3);
+        if (name == "spr_head_player_menu" || name == "spr_npc_player") copy.frames.resize(3);
         broken.add_sprite(name, copy);
     }
     for (const auto& [name, file] : assets.named_backgrounds()) broken.add_background(Background::named(name), file);
     for (const auto& [name, font] : assets.fonts()) broken.add_font(name, font);
-    EXPECT_EQ(missing_story_assets(broken),
+    EXPECT_EQ(missing_story_assets(broken, &testing::game_cast()),
               (std::vector<std::string>{
                   "asset manifest: no sprite 'spr_button_choice' (the choice buttons)",
-                  "asset manifest: sprite 'spr_head_player_menu' has 3 frames, but the look chooser has 8 looks"}));
+                  "asset manifest: sprite 'spr_head_player_menu' has 3 frames, but the look chooser has 8 looks",
+                  "asset manifest: sprite 'spr_npc_player' has 3 frames, but the look chooser has 8 looks"}));
 }
 
 }  // namespace

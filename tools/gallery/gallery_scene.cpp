@@ -1,6 +1,7 @@
 // The gallery's pages.
 #include "tools/gallery/gallery_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,14 +48,17 @@ std::vector<Page> make_pages(const AssetCatalog& assets, const Cast& cast) {
     for (const auto& [name, file] : assets.named_backgrounds()) {
         pages.push_back({Background::named(name), next_speaker(), name + ": " + file, 0, {}});
     }
-    for (int look = 0; look < assets.frame_count("spr_npc_player"); ++look) {
+    const Speaker* player = cast.find(player_speaker_key);
+    for (int look = 0; player && look < assets.frame_count(player->sprite); ++look) {
         pages.push_back({Background::numbered(7), "player",
                          "Look " + std::to_string(look) + ", the player's portrait on the left.", look, {}});
     }
     // Interface sprites, a few to a page, every frame.
     std::vector<std::string> sprites;
     for (const auto& [name, info] : assets.sprites()) {
-        if (name.starts_with("spr_npc_")) continue;
+        const bool portrait = std::any_of(cast.speakers.begin(), cast.speakers.end(),
+                                          [&](const Speaker& speaker) { return speaker.sprite == name; });
+        if (portrait) continue;
         for (std::size_t f = 0; f < info.frames.size(); ++f) sprites.push_back(name + "#" + std::to_string(f));
     }
     for (std::size_t i = 0; i < sprites.size(); i += 6) {
