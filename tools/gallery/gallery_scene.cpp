@@ -56,8 +56,8 @@ std::vector<Page> make_pages(const AssetCatalog& assets, const Cast& cast) {
     // Interface sprites, a few to a page, every frame.
     std::vector<std::string> sprites;
     for (const auto& [name, info] : assets.sprites()) {
-        const bool portrait = std::any_of(cast.speakers.begin(), cast.speakers.end(),
-                                          [&](const Speaker& speaker) { return speaker.sprite == name; });
+        bool portrait = false;
+        for (const Speaker& speaker : cast.speakers) portrait = portrait || speaker.sprite == name;
         if (portrait) continue;
         for (std::size_t f = 0; f < info.frames.size(); ++f) sprites.push_back(name + "#" + std::to_string(f));
     }
