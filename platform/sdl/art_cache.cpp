@@ -41,12 +41,11 @@ struct Header {
 
 // The largest entry read back: a full-screen background at four times the pixels of a 4K screen.
 constexpr std::size_t entry_cap = sizeof(Header) + (std::size_t{16} << 20) * 4;
-// Fast settings: the art is kept while the player waits for it.
-constexpr int compression_level = 1;
-
 // The pixels as they are kept: compressed, or as they are where compressing saves nothing.
 std::string pack(const char* pixels, std::size_t size) {
 #if SUMMER_ART_CACHE_ZSTD
+    // Fast settings: the art is kept while the player waits for it.
+    constexpr int compression_level = 1;
     std::string packed(ZSTD_compressBound(size), '\0');
     const std::size_t got = ZSTD_compress(packed.data(), packed.size(), pixels, size, compression_level);
     if (!ZSTD_isError(got) && got < size) {

@@ -34,6 +34,7 @@ const LinkedFunction* linked_functions(std::size_t& count) {
         linked("IMG_Load_RW", &IMG_Load_RW),
         linked("IMG_Load", &IMG_Load),
         linked("IMG_SavePNG", &IMG_SavePNG),
+        linked("IMG_Linked_Version", &IMG_Linked_Version),
         linked("Mix_Init", &Mix_Init),
         linked("Mix_Quit", &Mix_Quit),
         linked("Mix_OpenAudio", &Mix_OpenAudio),

@@ -211,7 +211,7 @@ bool WindowScreen::update_size() {
     m_canvas_height = std::max(1, h);
     if (rescaled) m_scale = static_cast<double>(box.width) / logical_width;
     if (reshaped) make_canvas();
-    return rescaled;
+    return reshaped;
 }
 
 void WindowScreen::reset_canvas() { make_canvas(); }

@@ -92,7 +92,8 @@ public:
     SDL_Surface* capture() override;
     SDL_Texture* snapshot() override;
 
-    // After a resize or a switch to full screen: true if the canvas scale changed.
+    // After a resize or a switch to full screen: true if the canvas was made anew (its scale or
+    // its shape changed), and so must be drawn anew.
     bool update_size();
     void toggle_fullscreen();
     void set_fullscreen(bool full);

@@ -136,9 +136,14 @@ async function playInBrowser(page, console_, commands, desktopTrace, shotsDir) {
   const played = [];  // what the desktop must do again, with the tick of each
   for (const command of commands) {
     switch (command.kind) {
-      case 'wait':
-        await sleep((Number(command.args[0]) * 1000) / 60);
+      case 'wait': {
+        // As many ticks as it says (the game may run behind real time while it makes art).
+        const from = await page.evaluate(() => Module.ticks || 0);
+        const inPrompt = console_.since(promptFrom).some((line) => / prompt action=open /.test(line));
+        if (inPrompt) await sleep((Number(command.args[0]) * 1000) / 60);
+        else await waitUntil(page, `(Module.ticks || 0) >= ${from + Number(command.args[0])}`, 60, `${command.args[0]} ticks`);
         break;
+      }
       case 'tap': {
         const point = taps[tapCount];
         if (!point) throw new Error(`line ${command.line}: the desktop traced no tap for it`);
