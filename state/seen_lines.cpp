@@ -68,7 +68,11 @@ bool SeenLines::write(const std::filesystem::path& file, std::string* error) {
         text += hex;
         text += '\n';
     }
-    if (!write_file_atomically(file, text, error)) return false;
+    // Written at every beat read, so not flushed: a write lost in a power cut costs only the
+    // marks of a few lines, and the file is checked when it is read.
+    WriteOptions options;
+    options.durable = false;
+    if (!write_file_atomically(file, text, error, options)) return false;
     m_changed = false;
     return true;
 }

@@ -169,6 +169,9 @@ void ChapterController::remember() {
     if (place == m_remembered) return;
     record.tick = engine.tick_count();
     if (write_resume_record(engine, record)) m_remembered = std::move(place);
+    // The lines read go with the place: a game that is never told it is left (a killed app, a
+    // browser tab reloaded or closed) keeps them as far as it keeps the place.
+    keep_seen_lines(engine);
 }
 
 bool ChapterController::resume(const ResumeRecord& r) {
