@@ -180,7 +180,12 @@ async function playInBrowser(page, console_, commands, desktopTrace, shotsDir) {
           await sleep(50);
         }
         const tick = await page.evaluate(() => Module.ticks);
-        await page.screenshot({ path: path.join(shotsDir, `${command.args[0]}.png`), clip: { x: 0, y: 0, width: 800, height: 600 } });
+        // Taken twice, the second kept: the headless compositor now and then hands over a blank
+        // picture for the first capture after a busy frame, while the game is already still.
+        const shot = { path: path.join(shotsDir, `${command.args[0]}.png`), clip: { x: 0, y: 0, width: 800, height: 600 } };
+        await page.screenshot(shot);
+        await sleep(200);
+        await page.screenshot(shot);
         await page.evaluate(() => { Module.holdFrames = false; });
         // A modal prompt stops the ticks: its shot comes right after the tap that opened it.
         played.push({ tick: inPrompt ? null : tick, line: `shot ${command.args[0]}` });
