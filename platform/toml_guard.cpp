@@ -42,6 +42,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     bool in_header = false;  // inside a table header, whose brackets open no list
     std::vector<char> open;  // '[' of lists and '{' of inline tables, innermost last
     int dots = 0;            // the dots of the dotted key (or number) being read
+    bool in_key = true;      // a key is being read: its '=' starts a value
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
@@ -57,6 +58,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 dots = 0;
                 previous = '\n';
                 in_value = false;
+                in_key = true;
                 line_start = true;
                 in_header = false;
             }
@@ -88,7 +90,14 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                     break;
                 }
                 previous = c;
-                if (c == '=') in_value = true;
+                if (c == '=') {
+                    // Only the '=' after a key starts a value; a stray one ("8ae===") is code that
+                    // the parser stops at, and a quote after it starts nothing.
+                    if (!in_key) previous = '~';
+                    in_value = true;
+                    in_key = false;
+                }
+                if (c == '{' || (c == ',' && !open.empty() && open.back() == '{')) in_key = true;
                 if (c == '.' && ++dots >= most_key_parts) {
                     return TomlGuardFault{line, "a dotted key of more than " + std::to_string(most_key_parts) +
                                                     " parts"};
