@@ -43,6 +43,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     std::vector<char> open;  // '[' of lists and '{' of inline tables, innermost last
     int dots = 0;            // the dots of the dotted key (or number) being read
     bool in_key = true;      // a key is being read: its '=' starts a value
+    int string_line = 0;     // where the string being read began
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
@@ -105,16 +106,21 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 if (c == '=' || c == ',' || c == '{' || c == '[') dots = 0;
                 if (c == '#') {
                     where = Where::comment;
-                } else if (starts("\"\"\"")) {
-                    where = Where::multi_basic;
-                    i += 2;
-                } else if (starts("'''")) {
-                    where = Where::multi_literal;
+                } else if (starts("\"\"\"") || starts("'''")) {
+                    // The parser reads a key where one may stand, and a key is never a
+                    // multi-line string: it stops there, so neither may the guard read on.
+                    if (in_key && !in_value && (open.empty() || open.back() == '{')) {
+                        return TomlGuardFault{line, "a key cannot be a string of several lines"};
+                    }
+                    where = c == '"' ? Where::multi_basic : Where::multi_literal;
+                    string_line = line;
                     i += 2;
                 } else if (c == '"') {
                     where = Where::basic;
+                    string_line = line;
                 } else if (c == '\'') {
                     where = Where::literal;
+                    string_line = line;
                 } else if (in_header) {
                     // The header's own brackets and dots: no list opens here.
                 } else if (c == '[' || c == '{') {
@@ -169,6 +175,11 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 }
                 break;
         }
+    }
+    // The parser stops at a string that is never closed; what the guard took for its text was
+    // never checked as code.
+    if (where != Where::code && where != Where::comment) {
+        return TomlGuardFault{string_line, "a string that begins here is never closed"};
     }
     return std::nullopt;
 }
