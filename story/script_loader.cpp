@@ -6,7 +6,7 @@
 
 #include <toml++/toml.h>
 
-#include "platform/toml_guard.h"
+#include "story/checked_toml.h"
 
 namespace summer {
 
@@ -416,19 +416,10 @@ private:
 
 ScriptLoad load_chapter_script(std::string_view text, const std::string& file) {
     ScriptLoad load;
-    if (auto guard = check_toml_text(text)) {
-        load.faults.push_back({file, guard->line, guard->message});
-        return load;
-    }
-    toml::parse_result parsed = toml::parse(text, file);
-    if (!parsed) {
-        const auto& error = parsed.error();
-        load.faults.push_back({file, static_cast<int>(error.source().begin.line),
-                               std::string(error.description())});
-        return load;
-    }
+    auto table = parse_checked_toml(text, file, load.faults);
+    if (!table) return load;
     ScriptReader reader(file, load.faults);
-    load.script = reader.read(parsed.table());
+    load.script = reader.read(*table);
     return load;
 }
 
