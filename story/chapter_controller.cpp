@@ -256,7 +256,6 @@ void ChapterController::on_draw(Renderer& renderer) {
 void ChapterController::advance() { store_of(engine()).current_frame += 1; }
 
 void ChapterController::show_line(const std::string& line) {
-    m_line_written = line;
     const Store& store = store_of(engine());
     dialogue = insert_values(line, store.player_name, store.followers);
 }
@@ -268,7 +267,7 @@ void ChapterController::trace_beat(const Beat& beat) {
                                    TraceField::text("speaker", character),
                                    TraceField::text("line", dialogue)});
     if (Reading* reading = reading_of(engine())) {
-        reading->beat_shown(m_script->number, beat.frame, m_line_written, character, dialogue);
+        reading->beat_shown(m_script->number, beat.frame, character, dialogue);
     }
 }
 
@@ -297,7 +296,6 @@ void ChapterController::run_body(const Beat& beat, const BeatFields& fields) {
 }
 
 void ChapterController::run_tap_beat(const Beat& beat) {
-    m_line_written.clear();
     Engine& engine = this->engine();
     Store& store = store_of(engine);
     switch (beat.kind) {
@@ -356,7 +354,6 @@ void ChapterController::run_tap_beat(const Beat& beat) {
 }
 
 void ChapterController::run_response_beat(const Beat& beat) {
-    m_line_written.clear();
     auto resolved = resolve_beat(beat, store_of(engine()));
     if (!resolved) return;
     advance();

@@ -52,9 +52,6 @@ private:
     bool resume(const ResumeRecord& record);
 
     std::shared_ptr<const ChapterScript> m_script;
-    // The line of the beat just run as the script writes it, before values are inserted: with the
-    // chapter and frame it names the variant read.
-    std::string m_line_written;
     // Drawing only: the tick the chapter opened on (its start card fades in from there), and the
     // speaker drawn last with the tick it came on, so that a new speaker's portrait comes in while
     // the one before goes.

@@ -100,9 +100,7 @@ void Reading::on_tick() {
     if (!chapter_controller_in_scene(engine())) set_skip(false, "scene");
 }
 
-void Reading::beat_shown(int chapter, int frame, const std::string& line_as_written, const std::string& speaker,
-                         const std::string& shown) {
-    m_log.mark_seen(seen_beat(chapter, frame, line_as_written));
+void Reading::beat_shown(int chapter, int frame, const std::string& speaker, const std::string& shown) {
     // A choice beat run again by a tap beside its buttons shows the same question once more.
     const bool again = chapter == m_last_chapter && frame == m_last_frame && !m_log.history().empty() &&
                        m_log.history().back().text == shown;

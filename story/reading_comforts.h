@@ -35,9 +35,8 @@ public:
     void open_history();
 
     // What the chapter controller and the choice buttons tell: a beat has run with this line as
-    // written (for the seen set) and this line as shown (for the history); an option was picked.
-    void beat_shown(int chapter, int frame, const std::string& line_as_written, const std::string& speaker,
-                    const std::string& shown);
+    // shown (for the history); an option was picked.
+    void beat_shown(int chapter, int frame, const std::string& speaker, const std::string& shown);
     void option_picked(const std::string& label);
 
 

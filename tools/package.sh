@@ -60,8 +60,8 @@ cache=$scratch/home/.cache/vantrel/summerstory
 entries=$(find "$cache/art" -name '*.art' | wc -l)
 if [ "$entries" -eq 0 ]; then echo "package.sh: no art cache in $cache" >&2; exit 1; fi
 # (The save, the preferences, the resume record, the record of lines seen, which skipping reads,
-# and the reading log: the history of lines read and its list of beats. None can be made again.)
+# and the history of lines read. None can be made again.)
 others=$(find "$data" -mindepth 1 -maxdepth 1 ! -name savegame.ini ! -name preferences.ini ! -name 'resume*' \
-  ! -name seen-lines.txt ! -name history.txt ! -name seen.txt)
+  ! -name seen-lines.txt ! -name history.txt)
 if [ -n "$others" ]; then echo "package.sh: not the player's files, in the data folder: $others" >&2; exit 1; fi
 echo "art cache: $entries entries, $(du -sk "$cache/art" | cut -f1) KB in $cache/art; data folder: $(ls "$data" | tr '\n' ' ')"

@@ -10,6 +10,7 @@
 
 #include "app/state_dump.h"
 #include "platform/atomic_file.h"
+#include "state/seen_lines.h"
 #include "story/chapter_controller.h"
 #include "story/history_screen.h"
 #include "story/notification.h"
@@ -248,11 +249,11 @@ TEST_P(ReadingPace, RunsTheSameBeatsAsTapsAndStopsWhereThePlayerMustAct) {
     const std::string store_after_taps = without_tick(dump_state(game.engine));
     const auto save_after_taps = read_whole_file(game.save_file());
     ASSERT_TRUE(save_after_taps);
-    EXPECT_GT(reading().log().seen_count(), 20u);
+    EXPECT_GT(seen_lines(game.engine).size(), 20u);
 
     // The second run, after a restart: what was read is known again.
     game.engine.restart();
-    EXPECT_GT(reading().log().seen_count(), 20u);
+    EXPECT_GT(seen_lines(game.engine).size(), 20u);
     new_game();
     Observed paced;
     std::vector<std::string> stops;
@@ -273,7 +274,8 @@ TEST_P(ReadingPace, RunsTheSameBeatsAsTapsAndStopsWhereThePlayerMustAct) {
 INSTANTIATE_TEST_SUITE_P(Modes, ReadingPace,
                          // Skipping stops before the end beat (the player taps it, then the
                          // advert and the leave beat); auto-advance runs the end beat itself.
-                         ::testing::Values(PaceCase{"auto", Key::a, {"look", "tap", "choice", "choice", "tap"}}),
+                         ::testing::Values(PaceCase{"skip", Key::tab, {"look", "tap", "choice", "choice", "tap"}},
+                                           PaceCase{"auto", Key::a, {"look", "tap", "choice", "choice", "tap"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingComforts, WhatWasReadSurvivesARestartAndADamagedFileFallsBack) {
@@ -285,30 +287,27 @@ TEST_F(ReadingComforts, WhatWasReadSurvivesARestartAndADamagedFileFallsBack) {
         game.wait(11);
     }
     const auto history = reading().log().history();
-    const std::size_t beats = reading().log().seen_count();
+    const std::size_t beats = seen_lines(game.engine).size();
     ASSERT_GE(history.size(), 5u);
     game.engine.restart();
     EXPECT_EQ(reading().log().history(), history);
-    EXPECT_EQ(reading().log().seen_count(), beats);
+    EXPECT_EQ(seen_lines(game.engine).size(), beats);
 
-    // A line cut short and a line of noise cost only themselves.
+    // In the history, a line cut short and a line of noise cost only themselves.
     const auto folder = game.folder.path();
-    std::string seen_text = *read_whole_file(folder / seen_beats_file_name);
     std::string history_text = *read_whole_file(folder / history_file_name);
-    seen_text += "3 17\nnot a beat at all\n";
     history_text += "line|Sophia|Soph\nsaid|x|y|z\nline|story||a broken escape \\q\n";
-    ASSERT_TRUE(write_file_atomically(folder / seen_beats_file_name, seen_text));
     ASSERT_TRUE(write_file_atomically(folder / history_file_name, history_text));
     game.engine.restart();
     EXPECT_EQ(reading().log().history(), history);
-    EXPECT_EQ(reading().log().seen_count(), beats);
+    EXPECT_EQ(seen_lines(game.engine).size(), beats);
 
     // Files that are not files at all: the game starts afresh and plays on.
-    std::filesystem::remove(folder / seen_beats_file_name);
-    std::filesystem::create_directory(folder / seen_beats_file_name);
+    std::filesystem::remove(folder / seen_file_name);
+    std::filesystem::create_directory(folder / seen_file_name);
     std::ofstream(folder / history_file_name, std::ios::binary) << std::string("\0\xff\xfe|||", 6);
     game.engine.restart();
-    EXPECT_EQ(reading().log().seen_count(), 0u);
+    EXPECT_EQ(seen_lines(game.engine).size(), 0u);
     new_game();
     tap(blank_x, blank_y, seen);
     EXPECT_EQ(store_of(game.engine).current_frame, 1);
