@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/color.h"
@@ -28,6 +29,11 @@ public:
     virtual double text_width(const std::string& font, std::string_view text) = 0;
     // Distance between rows of unwrapped text in this font.
     virtual double line_height(const std::string& font) = 0;
+    // The characters of a text that the font has no glyph for (they would be drawn as boxes),
+    // each once, in the order they first come; none where the measure has no real fonts.
+    virtual std::vector<std::string> missing_glyphs(const std::string& /*font*/, std::string_view /*text*/) {
+        return {};
+    }
 };
 
 // Positions are logical pixels (800 x 600, y down). Texts are drawn with their top-left corner at

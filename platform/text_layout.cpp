@@ -12,6 +12,22 @@ std::size_t utf8_sequence_length(unsigned char lead) {
     return 1;
 }
 
+char32_t code_point_at(std::string_view text, std::size_t offset) {
+    constexpr char32_t replacement = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[offset]);
+    const std::size_t length = utf8_sequence_length(lead);
+    if (length == 1) return lead < 0x80 ? lead : replacement;
+    if (offset + length > text.size()) return replacement;
+    constexpr unsigned char lead_bits[5] = {0, 0, 0x1F, 0x0F, 0x07};
+    char32_t code = lead & lead_bits[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[offset + i]);
+        if ((next & 0xC0) != 0x80) return replacement;
+        code = (code << 6) | (next & 0x3F);
+    }
+    return code;
+}
+
 namespace {
 
 // Breaks one word that is wider than the row between characters, never inside a UTF-8 sequence.

@@ -17,5 +17,7 @@ std::vector<std::string> layout_rows(std::string_view text, double wrap_width,
 
 // Length in bytes of the UTF-8 sequence that starts with this byte (1 for a stray byte).
 std::size_t utf8_sequence_length(unsigned char lead);
+// The code point of the UTF-8 sequence at the offset; U+FFFD for a broken one.
+char32_t code_point_at(std::string_view text, std::size_t offset);
 
 }  // namespace summer

@@ -42,6 +42,14 @@ std::string lower(std::string_view text) {
     return out;
 }
 
+// "U+65E5", as character tables name a code point.
+std::string code_point_name(char32_t code) {
+    constexpr const char* digits = "0123456789ABCDEF";
+    std::string hex;
+    for (; code > 0 || hex.size() < 4; code >>= 4) hex.insert(hex.begin(), digits[code & 0xF]);
+    return "U+" + hex;
+}
+
 std::string speaker_list(const Cast* cast) {
     std::string list = narration_speaker_key;
     if (cast) {
@@ -76,6 +84,7 @@ private:
     }
 
     void check_record() {
+        if (m_fit) check_glyphs(m_script.title, chapter_title_font, "the title", m_script.title_line);
         if (m_script.music_line && !m_assets.music_file(m_script.music)) {
             fault(m_script.music_line, "unknown music '" + m_script.music + "'");
         }
@@ -273,6 +282,26 @@ private:
         if (f.line) check_line(*f.line, f.line_line);
     }
 
+    // Every character of a text must be in the font it is drawn in: the renderer draws a box for
+    // one that is not, and measures it as a box too, so such a text is told of here and not
+    // measured. False when a character is missing.
+    bool check_glyphs(std::string_view text, const std::string& font, const std::string& what, int source_line) {
+        const std::vector<std::string> missing = m_measure.missing_glyphs(font, text);
+        if (missing.empty()) return true;
+        // A line in another script misses nearly all its characters: the first few tell which.
+        constexpr std::size_t most_named = 6;
+        const std::size_t named = std::min(missing.size(), most_named);
+        std::string list;
+        for (std::size_t i = 0; i < named; ++i) {
+            if (i > 0) list += i + 1 == named && named == missing.size() ? " and " : ", ";
+            list += missing[i] + " (" + code_point_name(code_point_at(missing[i], 0)) + ")";
+        }
+        if (named < missing.size()) list += " and " + std::to_string(missing.size() - named) + " more";
+        fit_fault(source_line, what + " has " + (missing.size() == 1 ? "a character" : "characters") +
+                                   " that the font " + font + " has no glyph for (the game would draw boxes): " + list);
+        return false;
+    }
+
     void check_line(const std::string& line, int source_line) {
         for (const std::string& unknown : unknown_placeholders(line)) {
             fault(source_line, "unknown placeholder '" + unknown +
@@ -280,6 +309,7 @@ private:
         }
         if (!m_fit) return;
         const std::string shown = insert_values(line, lint_sample_name, lint_sample_followers);
+        if (!check_glyphs(shown, DialogueBox::font, "the line", source_line)) return;
         const auto rows = layout_rows(shown, DialogueBox::wrap_width, [&](std::string_view row) {
             return m_measure.text_width(DialogueBox::font, row);
         });
@@ -297,6 +327,7 @@ private:
             fault(source_line, which + " label '" + label + "' has a placeholder; labels are shown as written");
         }
         if (!m_fit) return;
+        if (!check_glyphs(label, DialogueBox::font, which + " label", source_line)) return;
         const SpriteInfo* button = m_assets.sprite("spr_button_choice");
         const double width = button ? button->width : default_button_width;
         const double height = button ? button->height : default_button_height;

@@ -64,7 +64,7 @@ void draw_chapter_start(Engine& engine, Renderer& renderer, const std::string& c
                         const std::string& chapter_title, double alpha) {
     renderer.set_font("font_chapter");
     renderer.draw_text(300, 130, chapter_number, white_silver, alpha);
-    renderer.set_font("font_chapter_title");
+    renderer.set_font(chapter_title_font);
     renderer.draw_text(270, 230, chapter_title, white_silver, alpha);
     Store& store = store_of(engine);
     store.player_look = std::round(store.player_look);

@@ -19,6 +19,9 @@ struct DialogueBox {
     static constexpr const char* font = "font_dialogue";
 };
 
+// The start card's font for the chapter's title.
+inline constexpr const char* chapter_title_font = "font_chapter_title";
+
 // The blue box with the line; nothing for an empty line.
 void draw_dialogue(Renderer& renderer, const std::string& dialogue);
 // How far a portrait has come in: 1 stands in its place; below 1 it is still fading in and

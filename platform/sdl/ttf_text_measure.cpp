@@ -1,7 +1,11 @@
 // Measuring rows with SDL_ttf.
 #include "platform/sdl/ttf_text_measure.h"
 
+#include <algorithm>
+
 #include <SDL_ttf.h>
+
+#include "platform/text_layout.h"
 
 namespace summer {
 
@@ -32,6 +36,24 @@ double TtfTextMeasure::text_width(const std::string& font, std::string_view text
 double TtfTextMeasure::line_height(const std::string& font) {
     TTF_Font* f = m_fonts.get(font);
     return f ? TTF_FontLineSkip(f) : 0;
+}
+
+std::vector<std::string> TtfTextMeasure::missing_glyphs(const std::string& font, std::string_view text) {
+    std::vector<std::string> missing;
+    TTF_Font* f = m_fonts.get(font);
+    if (!f) return missing;  // the font's own fault is told where it is opened
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = std::min(utf8_sequence_length(static_cast<unsigned char>(text[i])), text.size() - i);
+        const char32_t code = code_point_at(text, i);
+        const std::string character(text.substr(i, length));
+        i += length;
+        // '#' breaks the row and is not drawn; a control character draws nothing.
+        if (code == '#' || code < 0x20) continue;
+        if (TTF_GlyphIsProvided32(f, code) == 0 && std::find(missing.begin(), missing.end(), character) == missing.end()) {
+            missing.push_back(character);
+        }
+    }
+    return missing;
 }
 
 double TtfTextMeasure::row_height(const std::string& font) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
@@ -24,6 +25,7 @@ public:
     double text_width(const std::string& font, std::string_view text) override;
     // The font's recommended distance between rows, in logical pixels.
     double line_height(const std::string& font) override;
+    std::vector<std::string> missing_glyphs(const std::string& font, std::string_view text) override;
     // Height of one row's glyph box (ascent plus descent): what must fit a row separation.
     double row_height(const std::string& font);
 
