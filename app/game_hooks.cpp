@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "menus/title_scene.h"
+#include "story/chapter_controller.h"
 
 namespace summer {
 
@@ -11,6 +12,11 @@ GameHooks game_hooks() {
     hooks.load_data = load_game_data;
     hooks.assemble = assemble_game;
     hooks.lint = lint_content_folder;
+    hooks.story_view = [](Engine& engine) -> std::optional<StoryOnShow> {
+        const ChapterController* chapter = chapter_controller_in_scene(engine);
+        if (!chapter) return std::nullopt;
+        return StoryOnShow{chapter->character, chapter->dialogue};
+    };
     hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
     hooks.first_backgrounds = {Background::named(title_background)};
     hooks.first_sprites = {title_sprite};

@@ -46,6 +46,12 @@ bool ReplayRunner::shot(const ReplayCommand& command) {
     return true;
 }
 
+bool ReplayRunner::expect(const ReplayCommand& command) {
+    const std::string miss = unmet_expectation(command, m_engine, m_story);
+    if (!miss.empty()) fail(command, miss);
+    return miss.empty();
+}
+
 bool ReplayRunner::tap_entity(const std::string& kind, std::vector<InputEvent>& inputs) {
     Entity* entity = m_engine.topmost(kind);
     if (!entity) return false;
@@ -138,6 +144,9 @@ ReplayRunner::Status ReplayRunner::next(std::vector<InputEvent>& inputs) {
             case Kind::dump:
                 m_out << dump_state(m_engine) << std::flush;
                 break;
+            case Kind::expect:
+                if (!expect(command)) return Status::failed;
+                break;
             case Kind::quit:
                 m_next = m_commands.size();
                 return Status::finished;
@@ -164,6 +173,7 @@ bool ReplayRunner::frame_wanted() const {
                 return false;
             case ReplayCommand::Kind::type:
             case ReplayCommand::Kind::dump:
+            case ReplayCommand::Kind::expect:
             case ReplayCommand::Kind::play:
                 break;
         }
@@ -210,6 +220,8 @@ SdlPrompt::Step ReplayRunner::prompt_step(NameDialog& dialog) {
         case Kind::dump:
             m_out << dump_state(m_engine) << std::flush;
             return Step::handled;
+        case Kind::expect:
+            return expect(command) ? Step::handled : Step::quit;
         case Kind::key:
             if (command.key == Key::escape || command.key == Key::back) dialog.cancel();
             return Step::handled;

@@ -1,6 +1,7 @@
 // Plays a replay script into the game: each tap or key is one tick with that input, wait N is N
-// ticks without input, shot and dump act between ticks, type answers the next name prompt, play
-// reads the chapter on screen through to the next scene. While
+// ticks without input, shot, dump and expect act between ticks (a missed expectation stops the
+// replay), type answers the next name prompt, play reads the chapter on screen through to the
+// next scene. While
 // the prompt is open its own loop asks the runner for steps, so shot, wait, type, key, tap and dump
 // act on the open dialog.
 #pragma once
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_expect.h"
 #include "app/replay_script.h"
 #include "platform/input.h"
 #include "platform/sdl/sdl_prompt.h"
@@ -27,6 +29,9 @@ public:
                  Screen& screen, std::filesystem::path shots_dir, std::ostream& out);
 
     enum class Status { tick, finished, failed };
+    // What expect line and expect speaker read; without it they find no story on screen.
+    void set_story_view(StoryView story) { m_story = std::move(story); }
+
     // Runs the commands that need no tick, then gives the inputs of the next tick.
     Status next(std::vector<InputEvent>& inputs);
     // One step of the open name prompt.
@@ -58,6 +63,7 @@ private:
     // A tap at the middle of the topmost entity of a kind; false if there is none with a sprite.
     bool tap_entity(const std::string& kind, std::vector<InputEvent>& inputs);
     bool shot(const ReplayCommand& command);
+    bool expect(const ReplayCommand& command);
     void fail(const ReplayCommand& command, const std::string& message);
     static void answer(NameDialog& dialog, const std::string& text);
 
@@ -67,6 +73,7 @@ private:
     Screen& m_screen;
     std::filesystem::path m_shots_dir;
     std::ostream& m_out;
+    StoryView m_story;
     std::size_t m_next = 0;
     int m_wait = 0;         // ticks still to wait
     int m_prompt_wait = 0;  // prompt frames still to wait

@@ -1,9 +1,11 @@
-// Reading replay scripts.
+// Reading replay scripts: a table of commands, each with the reader of what follows its word.
 #include "app/replay_script.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/decimal.h"
+#include "state/store.h"
 
 namespace summer {
 
@@ -29,6 +31,155 @@ bool is_name(std::string_view s) {
     return s != "." && s != "..";
 }
 
+// The first word of a text and what follows it, trimmed.
+std::pair<std::string_view, std::string_view> split_word(std::string_view text) {
+    const std::size_t blank = text.find_first_of(" \t");
+    if (blank == std::string_view::npos) return {text, ""};
+    return {text.substr(0, blank), trim(text.substr(blank))};
+}
+
+using Kind = ReplayCommand::Kind;
+
+// Each reader fills the command from the text after its word; it gives the message of a fault,
+// or nothing.
+using Reader = std::string (*)(std::string_view rest, ReplayCommand& command);
+
+std::string read_tap(std::string_view rest, ReplayCommand& command) {
+    const char* fault = "tap needs X Y (two numbers) or the name of an entity kind";
+    const std::size_t gap = rest.find_first_of(" \t");
+    if (gap != std::string_view::npos) {
+        auto x = number(rest.substr(0, gap));
+        auto y = number(trim(rest.substr(gap)));
+        if (!x || !y) return fault;
+        command.kind = Kind::tap_point;
+        command.x = *x;
+        command.y = *y;
+        return {};
+    }
+    if (!is_name(rest) || number(rest)) return fault;
+    command.kind = Kind::tap_name;
+    command.text = std::string(rest);
+    return {};
+}
+
+std::string read_key(std::string_view rest, ReplayCommand& command) {
+    auto key = key_from_name(rest);
+    if (!key) return "key needs one of " + std::string(key_names_list()) + ", not '" + std::string(rest) + "'";
+    command.kind = Kind::key;
+    command.key = *key;
+    return {};
+}
+
+std::string read_scroll(std::string_view rest, ReplayCommand& command) {
+    auto rows = number(rest);
+    if (!rows || *rows != std::floor(*rows) || std::fabs(*rows) > 1000 || *rows == 0) {
+        return "scroll needs a whole number of rows, up when above 0 and down when below, not '" +
+               std::string(rest) + "'";
+    }
+    command.kind = Kind::scroll;
+    command.y = *rows;
+    return {};
+}
+
+std::string read_type(std::string_view rest, ReplayCommand& command) {
+    command.kind = Kind::type;
+    command.text = std::string(rest);  // may be empty: an empty answer
+    return {};
+}
+
+std::string read_wait(std::string_view rest, ReplayCommand& command) {
+    auto n = number(rest);
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000) {
+        return "wait needs a whole number of ticks, not '" + std::string(rest) + "'";
+    }
+    command.kind = Kind::wait;
+    command.ticks = static_cast<int>(*n);
+    return {};
+}
+
+std::string read_shot(std::string_view rest, ReplayCommand& command) {
+    if (!is_name(rest)) return "shot needs a picture name of letters, digits, '_', '-' or '.'";
+    command.kind = Kind::shot;
+    command.text = std::string(rest);
+    return {};
+}
+
+std::string read_play(std::string_view rest, ReplayCommand& command) {
+    if (rest.find_first_not_of("abc") != std::string_view::npos) {
+        return "play takes the options to pick as letters a, b and c (play ab), not '" + std::string(rest) + "'";
+    }
+    command.kind = Kind::play;
+    command.text = rest.empty() ? "a" : std::string(rest);
+    return {};
+}
+
+std::string read_dump(std::string_view rest, ReplayCommand& command) {
+    if (!rest.empty()) return "dump takes nothing after it";
+    command.kind = Kind::dump;
+    return {};
+}
+
+std::string read_quit(std::string_view rest, ReplayCommand& command) {
+    if (!rest.empty()) return "quit takes nothing after it";
+    command.kind = Kind::quit;
+    return {};
+}
+
+// expect line TEXT, expect speaker KEY, expect scene NAME, expect store FIELD VALUE, expect frame N.
+// A store field's name and a number are checked here, so that a typo stops the run before it starts.
+std::string read_expect(std::string_view rest, ReplayCommand& command) {
+    const char* usage = "expect needs line TEXT, speaker KEY, scene NAME, store FIELD VALUE or frame N";
+    command.kind = Kind::expect;
+    auto [what, value] = split_word(rest);
+    command.text = std::string(value);
+    if (what == "line") {
+        command.expected = Expected::line;
+        return {};
+    }
+    if (what == "speaker" || what == "scene") {
+        command.expected = what == "speaker" ? Expected::speaker : Expected::scene;
+        if (!is_name(value)) return "expect " + std::string(what) + " needs a name, not '" + std::string(value) + "'";
+        return {};
+    }
+    if (what == "frame") {
+        command.expected = Expected::frame;
+        if (!number(value)) return "expect frame needs a number, not '" + std::string(value) + "'";
+        return {};
+    }
+    if (what != "store") return std::string(usage) + ", not '" + std::string(what) + "'";
+    command.expected = Expected::store;
+    auto [field, expected] = split_word(value);
+    command.field = std::string(field);
+    command.text = std::string(expected);
+    Store store;
+    if (store.number_field(field)) {
+        if (!number(expected)) return "expect store " + command.field + " needs a number, not '" + command.text + "'";
+        return {};
+    }
+    if (!store.text_field(field)) return "expect store needs a field of the store, not '" + command.field + "'";
+    return {};
+}
+
+struct CommandReader {
+    std::string_view word;
+    Reader read;
+};
+
+constexpr CommandReader readers[] = {
+    {"tap", read_tap},   {"key", read_key},   {"scroll", read_scroll}, {"type", read_type},
+    {"wait", read_wait}, {"shot", read_shot}, {"dump", read_dump},     {"play", read_play},
+    {"expect", read_expect}, {"quit", read_quit},
+};
+
+std::string command_words() {
+    std::string words;
+    for (std::size_t i = 0; i < std::size(readers); ++i) {
+        if (i > 0) words += i + 1 == std::size(readers) ? " or " : ", ";
+        words += readers[i].word;
+    }
+    return words;
+}
+
 }  // namespace
 
 ReplayScript parse_replay(std::string_view text, const std::string& source) {
@@ -45,85 +196,17 @@ ReplayScript parse_replay(std::string_view text, const std::string& source) {
             if (end == text.size()) break;
             continue;
         }
-        auto fail = [&](const std::string& message) {
-            script.error = source + ":" + std::to_string(line_number) + ": " + message;
-        };
-        const std::size_t blank = line.find_first_of(" \t");
-        const std::string_view word = line.substr(0, blank);
-        const std::string_view rest = blank == std::string_view::npos ? "" : trim(line.substr(blank));
+        auto [word, rest] = split_word(line);
         ReplayCommand command;
         command.line = line_number;
-        if (word == "tap") {
-            const std::size_t gap = rest.find_first_of(" \t");
-            if (gap != std::string_view::npos) {
-                auto x = number(rest.substr(0, gap));
-                auto y = number(trim(rest.substr(gap)));
-                if (!x || !y) {
-                    fail("tap needs X Y (two numbers) or the name of an entity kind");
-                    return script;
-                }
-                command.kind = ReplayCommand::Kind::tap_point;
-                command.x = *x;
-                command.y = *y;
-            } else if (is_name(rest) && !number(rest)) {
-                command.kind = ReplayCommand::Kind::tap_name;
-                command.text = std::string(rest);
-            } else {
-                fail("tap needs X Y (two numbers) or the name of an entity kind");
-                return script;
-            }
-        } else if (word == "key") {
-            auto key = key_from_name(rest);
-            if (!key) {
-                fail("key needs one of " + std::string(key_names_list()) + ", not '" + std::string(rest) + "'");
-                return script;
-            }
-            command.kind = ReplayCommand::Kind::key;
-            command.key = *key;
-        } else if (word == "scroll") {
-            auto rows = number(rest);
-            if (!rows || *rows != std::floor(*rows) || std::fabs(*rows) > 1000 || *rows == 0) {
-                fail("scroll needs a whole number of rows, up when above 0 and down when below, not '" +
-                     std::string(rest) + "'");
-                return script;
-            }
-            command.kind = ReplayCommand::Kind::scroll;
-            command.y = *rows;
-        } else if (word == "type") {
-            command.kind = ReplayCommand::Kind::type;
-            command.text = std::string(rest);  // may be empty: an empty answer
-        } else if (word == "wait") {
-            auto n = number(rest);
-            if (!n || *n < 0 || *n != std::floor(*n) || *n > 10'000'000) {
-                fail("wait needs a whole number of ticks, not '" + std::string(rest) + "'");
-                return script;
-            }
-            command.kind = ReplayCommand::Kind::wait;
-            command.ticks = static_cast<int>(*n);
-        } else if (word == "shot") {
-            if (!is_name(rest)) {
-                fail("shot needs a picture name of letters, digits, '_', '-' or '.'");
-                return script;
-            }
-            command.kind = ReplayCommand::Kind::shot;
-            command.text = std::string(rest);
-        } else if (word == "play") {
-            if (rest.find_first_not_of("abc") != std::string_view::npos) {
-                fail("play takes the options to pick as letters a, b and c (play ab), not '" +
-                     std::string(rest) + "'");
-                return script;
-            }
-            command.kind = ReplayCommand::Kind::play;
-            command.text = rest.empty() ? "a" : std::string(rest);
-        } else if (word == "dump" || word == "quit") {
-            if (!rest.empty()) {
-                fail(std::string(word) + " takes nothing after it");
-                return script;
-            }
-            command.kind = word == "dump" ? ReplayCommand::Kind::dump : ReplayCommand::Kind::quit;
-        } else {
-            fail("unknown command '" + std::string(word) +
-                 "' (expected tap, key, scroll, type, wait, shot, dump, play or quit)");
+        const CommandReader* reader = nullptr;
+        for (const CommandReader& candidate : readers) {
+            if (candidate.word == word) reader = &candidate;
+        }
+        const std::string fault = reader ? reader->read(rest, command)
+                                         : "unknown command '" + std::string(word) + "' (expected " + command_words() + ")";
+        if (!fault.empty()) {
+            script.error = source + ":" + std::to_string(line_number) + ": " + fault;
             return script;
         }
         script.commands.push_back(std::move(command));

@@ -11,17 +11,23 @@
 
 namespace summer {
 
+// What an expect command checks between ticks.
+enum class Expected { line, speaker, scene, store, frame };
+
 struct ReplayCommand {
-    enum class Kind { tap_point, tap_name, key, scroll, type, wait, shot, dump, play, quit };
+    enum class Kind { tap_point, tap_name, key, scroll, type, wait, shot, dump, play, expect, quit };
     Kind kind = Kind::wait;
     int line = 0;
     double x = 0;  // tap_point
     double y = 0;  // and scroll: rows back in time (the wheel turned up), or forward when below 0
     // tap_name: the entity kind; type: the answer; shot: the picture's name; play: the options to
-    // pick, one letter a choice (the last stands for every later one)
+    // pick, one letter a choice (the last stands for every later one); expect: the value expected,
+    // as written (empty for expect line: no line on show)
     std::string text;
     Key key = Key::z;
     int ticks = 0;  // wait
+    Expected expected = Expected::line;  // expect
+    std::string field;                  // expect store: the store field's name
 };
 
 struct ReplayScript {

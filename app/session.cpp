@@ -257,6 +257,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     if (script) {
         runner.emplace(std::move(script->commands), options.replay->string(), engine, *screen,
                        shots_dir, out);
+        runner->set_story_view(hooks.story_view);
         prompt.set_script([&](NameDialog& dialog) { return runner->prompt_step(dialog); });
     }
     // With no window to close, SIGTERM and SIGINT end the run as closing it would.

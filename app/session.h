@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/replay_expect.h"
 #include "app/window_loop.h"
 #include "platform/renderer.h"
 
@@ -32,6 +33,8 @@ struct GameHooks {
     std::function<std::vector<std::string>(const std::filesystem::path&, const AssetCatalog&,
                                            TextMeasure&)>
         lint;
+    // The story on screen, for the replay's expect line and expect speaker.
+    StoryView story_view;
     // Asset names the game draws by name, checked at start besides the platform's own.
     std::vector<std::string> required_fonts;
     std::vector<std::string> required_sprites;

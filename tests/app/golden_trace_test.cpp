@@ -34,6 +34,7 @@ struct Plan {
     int chapter = 0;
     std::string picks;  // one letter a choice, in the chapter's order
     bool in_love = false;
+    std::string next_scene;  // where the chapter's leave beat goes
     std::string name() const {
         return "chapter_" + two_digits(chapter) + "_" + picks + (in_love ? "_in_love" : "");
     }
@@ -72,8 +73,8 @@ std::vector<Plan> plans() {
             for (std::size_t count : options) picks += static_cast<char>('a' + std::min(letter, count - 1));
             if (picks.empty()) picks = "a";
             if (!seen.insert(picks).second) continue;
-            all.push_back({number, picks, false});
-            if (love) all.push_back({number, picks, true});
+            all.push_back({number, picks, false, script->next_scene});
+            if (love) all.push_back({number, picks, true, script->next_scene});
         }
     }
     return all;
@@ -109,8 +110,10 @@ std::string play(const Plan& plan, const fs::path& folder) {
         };
         replay = "wait 5\n";
     }
-    // The store as the chapter leaves it: every score the picks moved, and the last popup.
-    replay += "play " + plan.picks + "\ndump\nquit\n";
+    // The chapter ends where its file says, with the next chapter saved; then the store as the
+    // chapter leaves it: every score the picks moved, and the last popup.
+    replay += "play " + plan.picks + "\nexpect scene " + plan.next_scene + "\nexpect store current_chapter " +
+              std::to_string(plan.chapter + 1) + "\ndump\nquit\n";
     const fs::path replay_file = folder / "plan.replay";
     std::ofstream(replay_file, std::ios::binary) << replay;
     const std::vector<std::string> args{"--offscreen", "--replay", replay_file.string(), "--save-dir", save.string(),

@@ -45,6 +45,38 @@ TEST(ReplayScript, PlayTakesThePicksInOrderAndPicksAWithoutThem) {
     EXPECT_EQ(script.commands[1].text, "a");
 }
 
+TEST(ReplayScript, ExpectKeepsWhatItChecksAndTheValueAsWritten) {
+    const auto script = parse_replay(
+        "expect line Hi, {name}!#Second row.\n"
+        "expect line\n"
+        "expect speaker Sophia\n"
+        "expect scene myroom_chapter_02\n"
+        "expect store player_name Zo\xC3\xAB van  Dijk\n"
+        "expect store sophia_love 1\n"
+        "expect frame 12\n",
+        "r.txt");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.commands.size(), 7u);
+    struct Want {
+        Expected expected;
+        const char* field;
+        const char* text;
+    } want[] = {
+        {Expected::line, "", "Hi, {name}!#Second row."}, {Expected::line, "", ""},
+        {Expected::speaker, "", "Sophia"},               {Expected::scene, "", "myroom_chapter_02"},
+        {Expected::store, "player_name", "Zo\xC3\xAB van  Dijk"}, {Expected::store, "sophia_love", "1"},
+        {Expected::frame, "", "12"},
+    };
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        const ReplayCommand& command = script.commands[i];
+        EXPECT_EQ(command.kind, ReplayCommand::Kind::expect) << i;
+        EXPECT_EQ(command.expected, want[i].expected) << i;
+        EXPECT_EQ(command.field, want[i].field) << i;
+        EXPECT_EQ(command.text, want[i].text) << i;
+        EXPECT_EQ(command.line, static_cast<int>(i) + 1);
+    }
+}
+
 TEST(ReplayScript, AnEmptyTypeAnswersWithAnEmptyName) {
     const auto script = parse_replay("type\n", "r.txt");
     ASSERT_EQ(script.commands.size(), 1u);
@@ -66,6 +98,13 @@ TEST(ReplayScript, ABadLineStopsWithItsNumber) {
         {"\n\nshot ../escape\n", "r.txt:3: shot needs a picture name"},
         {"dump now\n", "r.txt:1: dump takes nothing"},
         {"play a2\n", "r.txt:1: play takes the options to pick as letters a, b and c"},
+        {"expect colour red\n", "r.txt:1: expect needs line TEXT, speaker KEY, scene NAME, store FIELD VALUE or frame N, not 'colour'"},
+        {"expect\n", "r.txt:1: expect needs line TEXT"},
+        {"expect speaker\n", "r.txt:1: expect speaker needs a name, not ''"},
+        {"expect scene my room\n", "r.txt:1: expect scene needs a name, not 'my room'"},
+        {"expect frame twelve\n", "r.txt:1: expect frame needs a number, not 'twelve'"},
+        {"expect store sophia_lov 1\n", "r.txt:1: expect store needs a field of the store, not 'sophia_lov'"},
+        {"expect store sophia_love lots\n", "r.txt:1: expect store sophia_love needs a number, not 'lots'"},
     };
     for (const auto& c : cases) {
         const auto script = parse_replay(c.text, "r.txt");

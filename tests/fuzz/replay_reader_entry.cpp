@@ -28,6 +28,17 @@ std::string shortest(double value) {
     return std::string(buffer, end);
 }
 
+std::string expected_word(Expected expected) {
+    switch (expected) {
+        case Expected::line: return "line";
+        case Expected::speaker: return "speaker";
+        case Expected::scene: return "scene";
+        case Expected::store: return "store";
+        case Expected::frame: return "frame";
+    }
+    return {};
+}
+
 std::string command_text(const ReplayCommand& c) {
     using Kind = ReplayCommand::Kind;
     switch (c.kind) {
@@ -40,6 +51,11 @@ std::string command_text(const ReplayCommand& c) {
         case Kind::shot: return "shot " + c.text;
         case Kind::dump: return "dump";
         case Kind::play: return "play " + c.text;
+        case Kind::expect: {
+            std::string text = "expect " + expected_word(c.expected);
+            if (!c.field.empty()) text += " " + c.field;
+            return c.text.empty() ? text : text + " " + c.text;
+        }
         case Kind::quit: return "quit";
     }
     return {};
@@ -47,7 +63,7 @@ std::string command_text(const ReplayCommand& c) {
 
 bool same(const ReplayCommand& a, const ReplayCommand& b) {
     return a.kind == b.kind && a.x == b.x && a.y == b.y && a.text == b.text && a.key == b.key &&
-           a.ticks == b.ticks;
+           a.ticks == b.ticks && a.expected == b.expected && a.field == b.field;
 }
 
 int count_lines(std::string_view text) {

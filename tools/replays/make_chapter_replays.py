@@ -77,7 +77,10 @@ def chapter_commands(number, letter, every_frame):
     frames = frames_of(chapter)
     last = max(frames)
     out = [f"# Chapter {number}:{chapter['title']}"]
-    out += ["wait 5", f"shot ch{number:02d}_start"]  # the start card is on show; a tap opens frame 0
+    # Each shot is named by the frame whose beat it shows; an expect before it holds the story at
+    # that beat (its frame run, the story one frame on), so a replay that drifts stops at its line.
+    out += ["wait 5", f"expect scene myroom_chapter_{number:02d}", "expect frame 0",
+            f"shot ch{number:02d}_start"]  # the start card is on show; a tap opens frame 0
     frame = 0
     while frame <= last:
         beats = frames[frame]
@@ -87,7 +90,8 @@ def chapter_commands(number, letter, every_frame):
         name = f"ch{number:02d}_f{frame:02d}"
         if kind == "end":
             # The end beat saves and shows the advert; one tap closes it, one more runs the leave beat.
-            out += [TAP, SETTLE, f"shot {name}_end", TAP, SETTLE, f"shot {name}_closing"]
+            out += [TAP, SETTLE, f"expect frame {frame + 1}", f"expect store current_chapter {number + 1}",
+                    f"shot {name}_end", TAP, SETTLE, f"shot {name}_closing"]
             frame += 1
             continue
         if kind == "leave":
@@ -96,13 +100,14 @@ def chapter_commands(number, letter, every_frame):
         out.append(TAP)
         if kind == "choice":
             pick = pick_for(letter, len(beat["option"]))
-            out += [SETTLE, f"shot {name}_choice", f"tap button_choice_{pick}"]
+            out += [SETTLE, f"expect frame {frame}", f"shot {name}_choice", f"tap button_choice_{pick}"]
             after = frames[frame + 1]
             if any(b.get("kind", "plain") != "response" for b in after):
                 # The tap on the option already ran the tap beat of the response frame.
-                out += [SETTLE, f"shot ch{number:02d}_f{frame + 1:02d}_tap_beat_{pick}"]
+                out += [SETTLE, f"expect frame {frame + 2}", f"shot ch{number:02d}_f{frame + 1:02d}_tap_beat_{pick}"]
             else:
-                out += [RESPONSE_WAIT, f"shot ch{number:02d}_f{frame + 1:02d}_response_{pick}"]
+                out += [RESPONSE_WAIT, f"expect frame {frame + 2}",
+                        f"shot ch{number:02d}_f{frame + 1:02d}_response_{pick}"]
             frame += 2
             continue
         what = []
@@ -115,7 +120,7 @@ def chapter_commands(number, letter, every_frame):
         if every_frame and not what:
             what.append("line")
         if what:
-            out += [SETTLE, f"shot {name}_{'_'.join(what)}"]
+            out += [SETTLE, f"expect frame {frame + 1}", f"shot {name}_{'_'.join(what)}"]
         frame += 1
     return out
 
