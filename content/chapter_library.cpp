@@ -14,7 +14,7 @@
 #include "content/house_style.h"
 #include "platform/engine.h"
 #include "platform/file_source.h"
-#include "platform/toml_guard.h"
+#include "story/checked_toml.h"
 #include "story/chapter_lint.h"
 #include "story/chapter_scenes.h"
 
@@ -42,20 +42,15 @@ struct ListedChapter {
 struct StoryList {
     std::vector<ListedChapter> chapters;  // chapter 1 first
     int unreached_line = 0;
+    bool readable = false;  // the file could be read as TOML: what it lists is known
 };
 
 StoryList read_story_list(std::string_view text, const std::string& file, std::vector<ScriptFault>& faults) {
     StoryList list;
     auto fault = [&](int line, std::string message) { faults.push_back({file, line, std::move(message)}); };
-    if (auto guard = check_toml_text(text)) {
-        fault(guard->line, guard->message);
-        return list;
-    }
-    toml::parse_result parsed = toml::parse(text, file);
-    if (!parsed) {
-        fault(static_cast<int>(parsed.error().source().begin.line), std::string(parsed.error().description()));
-        return list;
-    }
+    const auto parsed = parse_checked_toml(text, file, faults);
+    if (!parsed) return list;
+    list.readable = true;
     auto names = [&](const toml::node& node, const char* what, auto each) {
         const auto* array = node.as_array();
         if (!array) {
@@ -73,7 +68,7 @@ StoryList read_story_list(std::string_view text, const std::string& file, std::v
         }
     };
     const toml::node* unreached = nullptr;
-    for (const auto& [key, node] : parsed.table()) {
+    for (const auto& [key, node] : *parsed) {
         if (key.str() == "chapters") {
             std::set<std::string> seen;
             names(node, "chapters", [&](const std::string& name, int line) {
@@ -211,7 +206,7 @@ void lint_house_style_beside(const ChapterLibrary& library, const std::filesyste
         faults.push_back({name, 0, style_file.error});
         return;
     }
-    const HouseStyle style = load_house_style(style_file.contents, name, library.cast ? *library.cast : Cast{}, faults);
+    const HouseStyle style = load_house_style(style_file.contents, name, library.cast.get(), faults);
     for (const auto& [number, script] : library.scripts) {
         auto slips = lint_house_style(*script, style);
         faults.insert(faults.end(), slips.begin(), slips.end());
@@ -270,9 +265,10 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
         library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));
     }
     check_reach(library, list, list_name, faults);
+    // Which files a list that cannot be read names is not known: its own fault is the one to mend.
     std::set<std::string> known{story_file_name, cast_file_name};
     for (const ListedChapter& listed : list.chapters) known.insert(listed.file);
-    for (const std::string& entry : files.list(folder.empty() ? "." : folder)) {
+    for (const std::string& entry : list.readable ? files.list(folder.empty() ? "." : folder) : std::vector<std::string>{}) {
         if (entry.ends_with(".toml") && !known.contains(entry)) {
             faults.push_back({files.describe(prefix + entry), 1,
                               std::string("not a chapter of the story: ") + story_file_name + " does not list it"});

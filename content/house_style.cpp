@@ -5,7 +5,7 @@
 
 #include <toml++/toml.h>
 
-#include "platform/toml_guard.h"
+#include "story/checked_toml.h"
 #include "story/speakers.h"
 
 namespace summer {
@@ -40,7 +40,7 @@ bool contains_whole(std::string_view text, std::string_view item) {
 
 class StyleReader {
 public:
-    StyleReader(std::string file, const Cast& cast, std::vector<ScriptFault>& faults)
+    StyleReader(std::string file, const Cast* cast, std::vector<ScriptFault>& faults)
         : m_file(std::move(file)), m_cast(cast), m_faults(faults) {}
 
     HouseStyle read(const toml::table& root) {
@@ -115,10 +115,10 @@ private:
     std::string m_file;
     // A name the style may give a rule to: everyone, the narration or a speaker of the cast.
     bool is_speaker_name(std::string_view name) const {
-        return name == "everyone" || m_cast.is_speaker_key(name);
+        return name == "everyone" || !m_cast || m_cast->is_speaker_key(name);
     }
 
-    const Cast& m_cast;
+    const Cast* m_cast;  // none: the names are not checked
     std::vector<ScriptFault>& m_faults;
 };
 
@@ -214,19 +214,11 @@ private:
 
 }  // namespace
 
-HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast& cast,
+HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast* cast,
                             std::vector<ScriptFault>& faults) {
-    if (auto guard = check_toml_text(text)) {
-        faults.push_back({file, guard->line, guard->message});
-        return {};
-    }
-    toml::parse_result parsed = toml::parse(text, file);
-    if (!parsed) {
-        faults.push_back({file, static_cast<int>(parsed.error().source().begin.line),
-                          std::string(parsed.error().description())});
-        return {};
-    }
-    return StyleReader(file, cast, faults).read(parsed.table());
+    const auto table = parse_checked_toml(text, file, faults);
+    if (!table) return {};
+    return StyleReader(file, cast, faults).read(*table);
 }
 
 std::vector<ScriptFault> lint_house_style(const ChapterScript& script, const HouseStyle& style) {

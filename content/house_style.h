@@ -23,9 +23,10 @@ struct HouseStyle {
     std::vector<std::pair<std::string, std::string>> owned;  // phrase, the one speaker who says it
 };
 
-// Reads the style file; faults name its lines, and a rule given to a speaker the cast does not have.
-// What cannot be read is left out of the style.
-HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast& cast,
+// Reads the style file; faults name its lines, and a rule given to a speaker the cast does not have
+// (none without a cast: the cast that cannot be read has its own fault). What cannot be read is left
+// out of the style.
+HouseStyle load_house_style(std::string_view text, const std::string& file, const Cast* cast,
                             std::vector<ScriptFault>& faults);
 
 // Every line and option label of the chapter against the style.

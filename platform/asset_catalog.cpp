@@ -7,7 +7,7 @@
 
 #include <toml++/toml.h>
 
-#include "platform/toml_guard.h"
+#include "platform/guarded_toml.h"
 
 namespace summer {
 
@@ -189,18 +189,12 @@ AssetCatalog AssetCatalog::load(const FileSource& files, std::vector<ManifestFau
             continue;
         }
         const std::optional<std::string> text = std::move(file.contents);
-        if (auto guard = check_toml_text(*text)) {
-            faults.push_back({described, guard->line, guard->message});
+        const GuardedToml parsed = parse_guarded_toml(*text, described);
+        if (!parsed.table) {
+            faults.push_back({described, parsed.fault.line, parsed.fault.message});
             continue;
         }
-        toml::parse_result parsed = toml::parse(*text, described);
-        if (!parsed) {
-            const auto& error = parsed.error();
-            faults.push_back({described, static_cast<int>(error.source().begin.line),
-                              std::string(error.description())});
-            continue;
-        }
-        ManifestReader(catalog, faults, described, seen).read(parsed.table());
+        ManifestReader(catalog, faults, described, seen).read(*parsed.table);
     }
     if (!any) faults.push_back({files.describe("manifest"), 0, "no manifest files found"});
     return catalog;

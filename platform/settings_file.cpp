@@ -1,4 +1,4 @@
-// The settings reader. The text passes the TOML guard before it reaches the parser.
+// The settings reader.
 #include "platform/settings_file.h"
 
 #include <functional>
@@ -6,7 +6,7 @@
 
 #include <toml++/toml.h>
 
-#include "platform/toml_guard.h"
+#include "platform/guarded_toml.h"
 
 namespace summer {
 
@@ -99,17 +99,12 @@ SettingsResult read_settings_text(std::string_view text, const std::string& sour
     auto fault = [&](int line, const std::string& message) {
         result.faults.push_back(source + ":" + std::to_string(line) + ": " + message);
     };
-    if (auto guard = check_toml_text(text)) {
-        fault(guard->line, guard->message);
+    const GuardedToml parsed = parse_guarded_toml(text, source);
+    if (!parsed.table) {
+        fault(parsed.fault.line, parsed.fault.message);
         return result;
     }
-    toml::parse_result parsed = toml::parse(text, source);
-    if (!parsed) {
-        fault(static_cast<int>(parsed.error().source().begin.line),
-              std::string(parsed.error().description()));
-        return result;
-    }
-    const toml::table& root = parsed.table();
+    const toml::table& root = *parsed.table;
     std::set<std::string> known{adverts_key};
     for (const auto& setting : text_settings) {
         known.insert(setting.key);

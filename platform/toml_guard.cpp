@@ -50,11 +50,17 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
         if (c == '\0') return TomlGuardFault{line, "NUL byte in the file"};
         auto starts = [&](std::string_view s) { return text.substr(i, s.size()) == s; };
         if (c == '\n') {
-            ++line;
-            // A newline ends a one-line string too; the parser reports that fault itself.
-            if (where == Where::comment || where == Where::basic || where == Where::literal) {
-                where = Where::code;
+            // A one-line string that meets the end of its line is never closed: said here in the
+            // game's words, at the line it began on, before the parser's own message.
+            if (where == Where::basic || where == Where::literal) {
+                const char quote = where == Where::basic ? '"' : '\'';
+                return TomlGuardFault{string_line, std::string("the text that begins here with ") + quote +
+                                                       " is not closed on its line: end it with " + quote +
+                                                       " (a text of several lines goes between " + quote + quote +
+                                                       quote + " and " + quote + quote + quote + ")"};
             }
+            ++line;
+            if (where == Where::comment) where = Where::code;
             if (where == Where::code) {
                 dots = 0;
                 previous = '\n';
@@ -141,9 +147,10 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
             case Where::comment:
                 break;
             case Where::basic:
+                // A backslash escapes the next character, but never the end of the line: only a
+                // text of several lines goes on to the next.
                 if (c == '\\') {
-                    ++i;
-                    if (i < text.size() && text[i] == '\n') ++line;
+                    if (i + 1 < text.size() && text[i + 1] != '\n') ++i;
                 } else if (c == '"') {
                     where = Where::code;
                     previous = c;
@@ -178,8 +185,15 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
     }
     // The parser stops at a string that is never closed; what the guard took for its text was
     // never checked as code.
-    if (where != Where::code && where != Where::comment) {
-        return TomlGuardFault{string_line, "a string that begins here is never closed"};
+    if (where == Where::basic || where == Where::literal) {
+        const char quote = where == Where::basic ? '"' : '\'';
+        return TomlGuardFault{string_line, std::string("the text that begins here with ") + quote +
+                                               " is never closed: end it with " + quote};
+    }
+    if (where == Where::multi_basic || where == Where::multi_literal) {
+        const std::string quotes(3, where == Where::multi_basic ? '"' : '\'');
+        return TomlGuardFault{string_line, "the text of several lines that begins here with " + quotes +
+                                               " is never closed: end it with " + quotes};
     }
     return std::nullopt;
 }

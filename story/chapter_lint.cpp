@@ -245,9 +245,10 @@ private:
     void check_node(const BeatNode& node) {
         const BeatFields& f = node.fields;
         const Cast* cast = m_script.cast.get();
-        if (f.speaker && *f.speaker != narration_speaker_key && !(cast && cast->find(*f.speaker))) {
+        // Without a cast (its file missing or broken, a fault of its own) no speaker is checked.
+        if (f.speaker && cast && *f.speaker != narration_speaker_key && !cast->find(*f.speaker)) {
             std::string message = "unknown speaker '" + *f.speaker + "'";
-            for (const Speaker& speaker : cast ? cast->speakers : std::vector<Speaker>{}) {
+            for (const Speaker& speaker : cast->speakers) {
                 if (lower(speaker.key) == lower(*f.speaker)) {
                     message += " (did you mean '" + speaker.key + "'? case matters)";
                 }

@@ -1,5 +1,5 @@
-// Reading a content file's TOML: the guard first (the parser must never see what it cannot
-// take), then the parser, each fault named with the file and its line.
+// Reading a story file's TOML through the guard and the parser, its one fault (if any) told as the
+// story's faults are: with the file and its line.
 #pragma once
 
 #include <optional>
@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include <toml++/toml.h>
-
-#include "platform/toml_guard.h"
+#include "platform/guarded_toml.h"
 #include "story/script_loader.h"
 
 namespace summer {
@@ -17,17 +15,9 @@ namespace summer {
 // The file's table, or nothing with the fault added to `faults`.
 inline std::optional<toml::table> parse_checked_toml(std::string_view text, const std::string& file,
                                                      std::vector<ScriptFault>& faults) {
-    if (auto guard = check_toml_text(text)) {
-        faults.push_back({file, guard->line, guard->message});
-        return std::nullopt;
-    }
-    toml::parse_result parsed = toml::parse(text, file);
-    if (!parsed) {
-        const auto& error = parsed.error();
-        faults.push_back({file, static_cast<int>(error.source().begin.line), std::string(error.description())});
-        return std::nullopt;
-    }
-    return std::move(parsed).table();
+    GuardedToml parsed = parse_guarded_toml(text, file);
+    if (!parsed.table) faults.push_back({file, parsed.fault.line, std::move(parsed.fault.message)});
+    return std::move(parsed.table);
 }
 
 }  // namespace summer

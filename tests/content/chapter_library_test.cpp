@@ -176,6 +176,65 @@ TEST(ChapterLibrary, EachFaultIsNamedWithItsFileAndLine) {
     }
 }
 
+// A file that cannot be read is one fault, said in the game's words at the line to mend, and
+// nothing that follows from it is told again: no speaker is unknown for want of a cast, no chapter
+// is unlisted for want of a list.
+TEST(ChapterLibrary, ABrokenFileIsOneFaultInTheGamesWords) {
+    const std::string not_closed = "the text that begins here with \" is not closed on its line: end it with \" "
+                                   "(a text of several lines goes between \"\"\" and \"\"\")";
+    auto speaks = [](auto& files) {
+        auto& one = files["chapter_01.toml"];
+        one.replace(one.find("speaker = \"story\""), 17, "speaker = \"Sophia\"");
+    };
+    const std::vector<Fault> cases{
+        {"a cast with a text not closed",
+         [&](auto& files) {
+             speaks(files);
+             auto& cast = files[cast_file_name];
+             cast.replace(cast.find("key = \"Sophia\""), 14, "key = \"Sophia");
+         },
+         [&](const auto& files) {
+             return "cast.toml:" + std::to_string(line_of(files.at(cast_file_name), "key = \"Sophia\n")) + ": " +
+                    not_closed;
+         }},
+        {"a chapter list with a text not closed",
+         [](auto& files) {
+             auto& list = files[story_file_name];
+             list.replace(list.find("\"chapter_02.toml\""), 17, "\"chapter_02.toml");
+         },
+         [&](const auto&) { return "story.toml:4: " + not_closed; }},
+        {"a line not closed, with quotes on the lines after it",
+         [](auto& files) {
+             auto& one = files["chapter_01.toml"];
+             one.replace(one.find("line = \"Start.\""), 15, "line = \"Start.");
+         },
+         [&](const auto&) { return "chapter_01.toml:8: " + not_closed; }},
+        {"a text of several lines never closed",
+         [](auto& files) {
+             auto& two = files["chapter_02.toml"];
+             two.replace(two.find("line = \"Start.\""), 15, "line = '''Start.");
+         },
+         [](const auto&) {
+             return "chapter_02.toml:8: the text of several lines that begins here with ''' is never closed: end it "
+                    "with '''";
+         }},
+        {"a word without its quotes",
+         [](auto& files) {
+             auto& one = files["chapter_01.toml"];
+             one.replace(one.find("speaker = \"story\""), 17, "speaker = story");
+         },
+         [](const auto&) {
+             return "chapter_01.toml:7: this line is not TOML the game can read: after '=' comes a text in quotes "
+                    "(\"like this\"), a number, true or false, a list [...] or a table {...}";
+         }},
+    };
+    for (const Fault& c : cases) {
+        StoryFolder story;
+        c.change(story.files);
+        EXPECT_EQ(story.lint(), std::vector<std::string>{c.expected(story.files)}) << c.what;
+    }
+}
+
 TEST(ChapterLibrary, TheGameRefusesToStartWithoutAChapterAndNamesIt) {
     StoryFolder story;
     story.files.erase("chapter_02.toml");

@@ -39,7 +39,7 @@ list = ["Pine Path"]
 
 HouseStyle test_style() {
     std::vector<ScriptFault> faults;
-    HouseStyle style = load_house_style(style_text, "style.toml", testing::game_cast(), faults);
+    HouseStyle style = load_house_style(style_text, "style.toml", &testing::game_cast(), faults);
     EXPECT_TRUE(faults.empty()) << faults.front().to_string();
     return style;
 }
@@ -144,7 +144,7 @@ TEST(HouseStyle, AFaultyStyleFileIsNamedByItsLines) {
     };
     for (const Case& c : cases) {
         std::vector<ScriptFault> faults;
-        load_house_style(c.text, "style.toml", testing::game_cast(), faults);
+        load_house_style(c.text, "style.toml", &testing::game_cast(), faults);
         ASSERT_EQ(faults.size(), 1u) << c.text;
         EXPECT_EQ(faults[0].line, c.line) << c.text;
         EXPECT_TRUE(faults[0].message.starts_with(c.message_start)) << faults[0].message;

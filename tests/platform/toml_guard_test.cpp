@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"a = { \xE2\x80\x9C = 1 }\n", 1},
                       GuardCase{std::string("a = \"x\"\nb\0 = 1\n", 15), 2},
                       GuardCase{"s = \"\"\"\nok\n\"\"\"\n\xFF = 1\n", 4},
-                      GuardCase{"s = \"unterminated\n\xC3\xA9 = 1\n", 2},
+                      // A text not closed on its line: where it began, before anything after it.
+                      GuardCase{"s = \"unterminated\n\xC3\xA9 = 1\n", 1},
+                      GuardCase{"a = 1\ns = 'unterminated\nb = 'x'\n", 2},
+                      GuardCase{"a = 1\ns = \"ends in a backslash\\\nb = \"x\"\n", 2},
+                      GuardCase{"a = 1\ns = \"\"\"\nnever\nclosed\n", 2},
                       // A quote inside a bare word opens no string: the parser reads on as code.
                       GuardCase{"a = 1\nb = 0OO'O\xC5\x80'\n", 2},
                       GuardCase{"b = 1.'\xC3\xA9'\n", 1},
