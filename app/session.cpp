@@ -24,6 +24,7 @@
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/sdl_thread.h"
 #include "platform/sdl/stop_signals.h"
+#include "platform/sdl/system_speech.h"
 #include "platform/sdl/ttf_text_measure.h"
 #include "platform/seeded_random.h"
 #include "platform/settings_file.h"
@@ -247,9 +248,10 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     SdlLinks links(trace, !options.offscreen);
     HouseAdvert ads(catalog, trace, settings.settings.adverts_enabled);
     ads.prepare_art_with(&frames);
+    const std::unique_ptr<Speech> speech = make_system_speech();
     Platform platform{&frames,   &measure, &audio,             &prompt,  &links,
                       &ads,      &random,  &catalog,           &trace,   &settings.settings,
-                      save_dir,  &preferences, options.developer, &err};
+                      save_dir,  &preferences, options.developer, &err,  speech.get()};
     Engine engine(platform);
     hooks.assemble(engine, data);
 

@@ -2,6 +2,8 @@
 #include "menus/menu_buttons.h"
 
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/numbers.h"
@@ -17,6 +19,32 @@ MenuButton::MenuButton(std::string kind, std::string sprite_name, Action action)
 
 void MenuButton::on_tap(double, double) {
     if (m_action) m_action(engine());
+}
+
+std::string MenuButton::spoken() const {
+    // What a sighted player reads off each button's art.
+    static constexpr std::pair<std::string_view, std::string_view> captions[] = {
+        {"button_newgame", "New Game"},
+        {"button_continue", "Continue"},
+        {"button_credits", "Credits"},
+        {"button_quit", "Quit"},
+        {"button_settings", "Settings"},
+        {"button_back", "Back"},
+        {"button_main_twitter", "Follow us"},
+        {"button_credits_twitter", "Follow us"},
+        {"button_main_facebook", "Like us"},
+        {"button_credits_facebook", "Like us"},
+        {"button_menu_tidewell", "Tidewell edition"},
+        {"button_menu_ashgrove", "Ashgrove edition"},
+        {"button_tidewell", "Tidewell edition, in the store"},
+        {"button_ashgrove", "Ashgrove edition, in the store"},
+        {"button_orbitel", "Orbitel, in the store"},
+        {"button_whimsey", "Whimsey, in the store"},
+    };
+    for (const auto& [button, caption] : captions) {
+        if (button == kind()) return std::string(caption);
+    }
+    return {};
 }
 
 FadingMenuButton::FadingMenuButton(std::string kind, std::string sprite_name, Action action)
@@ -48,6 +76,8 @@ void SoundButton::on_tick() {
     if (same_number(volume, 0)) frame = 0;
     if (same_number(volume, 1)) frame = 1;
 }
+
+std::string SoundButton::spoken() const { return frame > 0.5 ? "Sound on" : "Sound off"; }
 
 void SoundButton::on_tap(double, double) {
     Store& store = store_of(engine());

@@ -15,6 +15,8 @@ public:
     using Action = std::function<void(Engine&)>;
     MenuButton(std::string kind, std::string sprite_name, Action action);
     void on_tap(double x, double y) override;
+    // The caption its sprite shows, or what its picture means.
+    std::string spoken() const override;
 
 private:
     Action m_action;
@@ -44,6 +46,7 @@ public:
     SoundButton();
     void on_tick() override;
     void on_tap(double x, double y) override;
+    std::string spoken() const override;
 };
 
 // Actions shared by several buttons.

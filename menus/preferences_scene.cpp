@@ -37,10 +37,17 @@ double row_y(std::size_t row) { return first_row_y + row_gap() * static_cast<dou
 // The buttons shrink with the gap between rows, down to 54 pixels, still a thumb's width.
 void fit_to_row(Entity& button) { button.scale_x = button.scale_y = std::min(1.0, (row_gap() - 6) / 64); }
 
-// The change, then a click at the new effects volume: the player hears what they set.
+std::string spoken_value(const Engine& engine, PreferenceId id) {
+    const int value = engine.preferences().value(id);
+    return std::string(id.info().label) + ", " + (id.info().is_toggle() ? value ? "on" : "off" : std::to_string(value));
+}
+
+// The change, then a click at the new effects volume: the player hears what they set (and with
+// self-voicing, the value too).
 void change(Engine& engine, PreferenceId id, int value) {
     engine.preferences().set(id, value);
     engine.audio().play_sound("sfx_button");
+    engine.speak(spoken_value(engine, id));
 }
 
 class PreferenceStepper : public Entity {
@@ -55,6 +62,7 @@ public:
         Preferences& preferences = engine().preferences();
         change(engine(), m_id, preferences.value(m_id) + m_direction * m_id.info().step);
     }
+    std::string spoken() const override { return spoken_value(engine(), m_id) + (m_direction < 0 ? ": lower" : ": higher"); }
 
 private:
     PreferenceId m_id;
@@ -70,6 +78,7 @@ public:
     void on_create() override { on_tick(); }
     void on_tick() override { frame = engine().preferences().on(m_id) ? 1 : 0; }
     void on_tap(double, double) override { change(engine(), m_id, engine().preferences().on(m_id) ? 0 : 1); }
+    std::string spoken() const override { return spoken_value(engine(), m_id); }
 
 private:
     PreferenceId m_id;

@@ -19,6 +19,7 @@ void Engine::add_scene(std::string name, SceneBuilder builder) {
 
 void Engine::start() {
     m_ended = false;
+    m_voicing = voicing();
     m_in_tick = true;
     run_game_start();
     m_in_tick = false;
@@ -94,6 +95,7 @@ void Engine::tick(std::span<const InputEvent> inputs) {
         deliver(event);
         settle();
     }
+    follow_voicing();
 
     if (!m_ended) {
         for (Entity* entity : snapshot()) {
@@ -139,6 +141,10 @@ void Engine::deliver(const InputEvent& event) {
         return;
     }
     trace().emit("key", {TraceField::word("name", name)});
+    if (event.key == Key::v) {
+        toggle_voicing();  // on every screen, over the history too
+        return;
+    }
     if (Entity* top = modal()) {
         top->on_key(event.key);
         return;

@@ -110,6 +110,11 @@ public:
     // The entity the keyboard focus is on, if it is alive.
     Entity* focused() const;
 
+    // Self-voicing, the player's preference: while it is on, a text spoken is traced and handed to
+    // the voice, which speaks it beside the tick; each one cuts off the one before.
+    bool voicing() const;
+    void speak(const std::string& text);
+
     // While a modal entity is alive, every tap, key and scroll goes to it alone (its on_tap for
     // any tap, wherever it lands): the screen under it sees nothing until it goes.
     void set_modal(Entity& entity) { m_modal = entity.m_serial; }
@@ -126,6 +131,10 @@ private:
     void press_entity(const Entity& entity);
     void move_focus(Key arrow);
     void draw_focus(Renderer& renderer) const;
+    // Self-voicing switched by V or by the preferences: it says so when it comes on and falls
+    // silent when it goes off; the voice's fault, if it has one, is told once.
+    void toggle_voicing();
+    void follow_voicing();
     void settle();  // removes destroyed entities and applies a pending scene change or restart
     void open_scene(const std::string& name);
     void run_game_start();
@@ -153,6 +162,7 @@ private:
     std::optional<std::uint64_t> m_focus;  // serial of the focused entity
     std::optional<std::uint64_t> m_modal;  // serial of the modal entity
     std::vector<InputEvent> m_posted;
+    bool m_voicing = false;  // self-voicing as the last tick left it
     Entity* by_serial(std::uint64_t serial) const;
 };
 

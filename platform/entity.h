@@ -32,6 +32,8 @@ public:
     virtual void on_scroll(double) {}  // the wheel or a drag, rows (positive: back in time)
     virtual void on_timer(int) {}  // a countdown timer reached 0
     virtual void on_suspend() {}   // the app goes to the background or the game ends
+    // What self-voicing reads when the keyboard focus comes to this entity ("": nothing).
+    virtual std::string spoken() const { return {}; }
 
     const std::string& kind() const { return m_kind; }
     bool alive() const { return m_alive; }

@@ -10,10 +10,11 @@ namespace summer {
 // Space and Return advance the story as a tap would, the digits pick an option of a choice on
 // screen, the arrows move the focus over the buttons and Return presses the focused one. On the
 // story screen Page Up opens the history (Page Down pages it), Tab toggles skipping, Ctrl skips
-// while it is held (ctrl_up is its release) and A toggles auto-advance.
+// while it is held (ctrl_up is its release) and A toggles auto-advance. V toggles self-voicing
+// everywhere.
 enum class Key {
     z, x, c, escape, back, space, enter, one, two, three, up, down, left, right,
-    page_up, page_down, tab, ctrl, ctrl_up, a,
+    page_up, page_down, tab, ctrl, ctrl_up, a, v,
 };
 
 std::optional<Key> key_from_name(std::string_view name);

@@ -127,6 +127,7 @@ void Engine::move_focus(Key arrow) {
     }
     m_focus = next->m_serial;
     trace().emit("focus", {TraceField::word("name", next->kind())});
+    speak(next->spoken());
 }
 
 void Engine::draw_focus(Renderer& renderer) const {

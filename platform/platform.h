@@ -1,6 +1,6 @@
 // Everything a backend hands to the engine: drawing, text measuring, audio, the prompt, links,
 // adverts, randomness, the asset catalogue, the trace, the settings, where the save file lives, the
-// player's preferences and whether the developer keys work.
+// player's preferences, whether the developer keys work and the voice of self-voicing.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "platform/renderer.h"
 #include "platform/services.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 #include "platform/trace.h"
 
 namespace summer {
@@ -34,6 +35,8 @@ struct Platform {
     bool developer = false;
     // Where a message for the player or developer goes (standard error); none drops them.
     std::ostream* messages = nullptr;
+    // The voice of self-voicing; none speaks nothing.
+    Speech* speech = nullptr;
 };
 
 }  // namespace summer

@@ -32,6 +32,7 @@ inline constexpr std::array preference_table{
     PreferenceInfo{"auto_speed", "Auto-advance speed", 3, 1, 5, 1},
     PreferenceInfo{"skip_unseen", "Skip unseen lines too", 0, 0, 1, 1},
     PreferenceInfo{"reduced_motion", "Reduced motion", 0, 0, 1, 1},
+    PreferenceInfo{"self_voicing", "Self-voicing (key V)", 0, 0, 1, 1},
 };
 
 inline constexpr const char* preferences_file_name = "preferences.ini";

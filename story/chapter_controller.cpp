@@ -346,6 +346,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
         case BeatKind::name:
             advance();
             character = "story";
+            engine.speak(name_prompt);
             store.player_name = engine.prompt().ask(name_prompt, store.player_name);
             if (beat.body.fields.line) show_line(*beat.body.fields.line);
             trace_beat(beat);

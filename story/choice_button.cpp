@@ -14,16 +14,16 @@
 #include "story/motion.h"
 #include "story/notification.h"
 #include "story/reading_comforts.h"
+#include "story/spoken_text.h"
 
 namespace summer {
 
 namespace {
-constexpr const char* kinds[3] = {"button_choice_a", "button_choice_b", "button_choice_c"};
 constexpr double positions_y[3] = {200, 280, 360};
 }  // namespace
 
 ChoiceButton::ChoiceButton(int option, std::shared_ptr<const ChapterScript> script)
-    : Entity(kinds[option]), m_option(option), m_script(std::move(script)) {
+    : Entity(choice_button_kinds[option]), m_option(option), m_script(std::move(script)) {
     sprite = "spr_button_choice";
     add_to_group(default_choice_group);
     focusable = true;
@@ -67,9 +67,7 @@ void ChoiceButton::on_tap(double, double) {
     if (ChapterController* chapter = chapter_controller_in_scene(engine)) {
         chapter->set_response_timer(response_delay_ticks);
     }
-    if (Reading* reading = reading_of(engine)) {
-        reading->option_picked(m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c);
-    }
+    if (Reading* reading = reading_of(engine)) reading->option_picked(label());
     store.current_frame += 1;
     engine.destroy_group(default_choice_group);
 }
@@ -91,9 +89,14 @@ void ChoiceButton::on_draw(Renderer& renderer) {
     const double shown = eased_progress(engine(), m_created_tick + std::int64_t{stagger_ticks} * m_option, ease_ticks);
     const double drawn_x = x + slide * (1 - shown);
     renderer.draw_sprite(sprite, static_cast<int>(std::floor(frame)), drawn_x, y, scale_x, scale_y, alpha * shown);
-    const Store& store = store_of(engine());
-    const std::string& label = m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c;
-    draw_button_caption(renderer, drawn_x, y, label, shown);
+    draw_button_caption(renderer, drawn_x, y, label(), shown);
 }
+
+const std::string& ChoiceButton::label() const {
+    const Store& store = store_of(engine());
+    return m_option == 0 ? store.choice_a : m_option == 1 ? store.choice_b : store.choice_c;
+}
+
+std::string ChoiceButton::spoken() const { return spoken_option(m_option, label()); }
 
 }  // namespace summer

@@ -15,6 +15,8 @@ struct OptionEffect;
 
 // What a pick or Confirm removes: every choice button of every stacked set, and Confirm itself.
 inline constexpr const char* default_choice_group = "default_choice";
+// The buttons' kinds, in the order of their options.
+inline constexpr const char* choice_button_kinds[3] = {"button_choice_a", "button_choice_b", "button_choice_c"};
 // Ticks between a pick and its response line.
 inline constexpr int response_delay_ticks = 10;
 
@@ -25,11 +27,13 @@ public:
     void on_create() override;
     void on_tap(double x, double y) override;
     void on_draw(Renderer& renderer) override;
+    std::string spoken() const override;
     int option() const { return m_option; }
 
 private:
     // The effect of this option at the store's chapter and frame, if the script has a choice there.
     const OptionEffect* effect_now() const;
+    const std::string& label() const;
 
     int m_option;
     std::int64_t m_created_tick = 0;  // drawing only: the button eases in from there

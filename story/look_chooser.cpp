@@ -23,6 +23,12 @@ void PlayerLookChoose::on_tap(double, double) {
     const int looks = engine().assets().frame_count(sprite);
     frame = frame < looks - 1 ? frame + 1 : 0;
     store_of(engine()).player_look = frame;
+    engine().speak(spoken());
+}
+
+std::string PlayerLookChoose::spoken() const {
+    return "Look " + std::to_string(static_cast<int>(frame) + 1) + " of " +
+           std::to_string(engine().assets().frame_count(sprite));
 }
 
 ButtonConfirmLook::ButtonConfirmLook() : Entity("button_confirm_look") {

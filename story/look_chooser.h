@@ -2,6 +2,8 @@
 // its Confirm button `button_confirm_look`, which keeps the look on show and moves the story on.
 #pragma once
 
+#include <string>
+
 #include "platform/entity.h"
 
 namespace summer {
@@ -11,6 +13,7 @@ public:
     PlayerLookChoose();
     void on_create() override;
     void on_tap(double x, double y) override;
+    std::string spoken() const override;  // "Look 2 of 4": also said at every step
 };
 
 class ButtonConfirmLook : public Entity {
@@ -19,6 +22,7 @@ public:
     void on_create() override;
     void on_tap(double x, double y) override;
     void on_draw(Renderer& renderer) override;
+    std::string spoken() const override { return "Confirm this look"; }
 };
 
 }  // namespace summer

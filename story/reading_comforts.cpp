@@ -12,8 +12,10 @@
 #include "platform/trace.h"
 #include "state/store.h"
 #include "story/chapter_controller.h"
+#include "story/choice_button.h"
 #include "story/history_screen.h"
 #include "story/speakers.h"
+#include "story/spoken_text.h"
 
 namespace summer {
 
@@ -111,9 +113,25 @@ void Reading::beat_shown(int chapter, int frame, const std::string& speaker, con
         const ChapterController* controller = chapter_controller_in_scene(engine());
         const Speaker* cast = controller && controller->script().cast ? controller->script().cast->find(speaker) : nullptr;
         std::string name = !cast ? std::string() : cast->player ? store.player_name : cast->name;
+        speak_line(name, shown);
         m_log.add_line({speaker, std::move(name), shown, false});
     }
     save_log();
+}
+
+// A new line, and with a question the options that came with it: the player who cannot see the
+// buttons hears what they may pick.
+void Reading::speak_line(const std::string& name, const std::string& shown) {
+    Engine& engine = this->engine();
+    if (!engine.voicing()) return;
+    std::vector<std::string> options;
+    const Store& store = store_of(engine);
+    for (const std::string* label : {&store.choice_a, &store.choice_b, &store.choice_c}) {
+        if (engine.count(choice_button_kinds[options.size()]) == 0) break;
+        options.push_back(*label);
+    }
+    const std::string line = spoken_line(name, shown);
+    engine.speak(options.empty() ? line : spoken_choice(line, options));
 }
 
 void Reading::option_picked(const std::string& label) {

@@ -42,6 +42,7 @@ public:
 
 private:
     void set_skip(bool on, const char* reason);
+    void speak_line(const std::string& name, const std::string& shown);
     void save_log();
 
     ReadingLog m_log;

@@ -28,10 +28,12 @@ struct HeadlessPlatform {
     Preferences preferences;
     bool developer = false;
     std::ostringstream messages;  // what the game would print on standard error
+    RecordingSpeech speech;
 
     Platform platform() {
         return Platform{&renderer, &measure, &audio,    &prompt,   &links,       &ads,       &random,
-                        &assets,   &trace,   &settings, save_dir, &preferences, developer, &messages};
+                        &assets,   &trace,   &settings, save_dir, &preferences, developer, &messages,
+                        &speech};
     }
 };
 

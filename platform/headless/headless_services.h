@@ -5,10 +5,12 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.h"
 #include "platform/services.h"
+#include "platform/speech.h"
 
 namespace summer {
 
@@ -73,6 +75,24 @@ public:
 
 private:
     std::vector<std::string> m_calls;
+};
+
+// A voice that makes no sound and remembers what it was asked to say; a test may give it a fault
+// to report.
+class RecordingSpeech : public Speech {
+public:
+    void say(const std::string& text) override { m_said.push_back(text); }
+    void silence() override { ++m_silenced; }
+    std::optional<std::string> take_fault() override { return std::exchange(m_fault, std::nullopt); }
+
+    void fail(std::string why) { m_fault = std::move(why); }
+    const std::vector<std::string>& said() const { return m_said; }
+    int silenced() const { return m_silenced; }
+
+private:
+    std::vector<std::string> m_said;
+    int m_silenced = 0;
+    std::optional<std::string> m_fault;
 };
 
 // Returns the given values in turn, then repeats the last one; without values, the middle.

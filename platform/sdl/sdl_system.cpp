@@ -109,6 +109,7 @@ std::optional<Key> game_key(int sdl_keycode) {
         case SDLK_LCTRL:
         case SDLK_RCTRL: return Key::ctrl;
         case SDLK_a: return Key::a;
+        case SDLK_v: return Key::v;
         default: return std::nullopt;
     }
 }
