@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libzstd-dev
   libtomlplusplus-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libespeak-ng-dev espeak-ng-data
   fonts-quicksand fonts-comfortaa fonts-open-sans
   xvfb xdotool xauth libx11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14

@@ -84,6 +84,11 @@ void EspeakSpeech::wait_until_done() {
     m_done.wait(lock, [this] { return !m_pending && !m_busy && !m_clear; });
 }
 
+std::size_t EspeakSpeech::queued_bytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_device != 0 ? SDL_GetQueuedAudioSize(m_device) : 0;
+}
+
 void EspeakSpeech::fail(const std::string& why) {
     std::lock_guard lock(m_mutex);
     m_fault = cannot_speak + why + playing_on;
@@ -107,8 +112,9 @@ void EspeakSpeech::work() {
         m_busy = false;
         m_done.notify_all();
     }
+    const SDL_AudioDeviceID device = std::exchange(m_device, 0);
     lock.unlock();
-    if (m_device != 0) SDL_CloseAudioDevice(m_device);
+    if (device != 0) SDL_CloseAudioDevice(device);
     if (ready) espeak_ng_Terminate();
 }
 
@@ -137,13 +143,15 @@ bool EspeakSpeech::open_voice() {
     wanted.channels = 1;
     wanted.samples = 1024;
     SDL_AudioSpec given{};
-    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
-    if (m_device == 0) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
+    if (device == 0) {
         fail(std::string("no audio device (") + SDL_GetError() + ")");
         espeak_ng_Terminate();
         return false;
     }
-    SDL_PauseAudioDevice(m_device, 0);
+    SDL_PauseAudioDevice(device, 0);
+    std::lock_guard lock(m_mutex);
+    m_device = device;
     return true;
 }
 

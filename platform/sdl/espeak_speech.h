@@ -34,6 +34,7 @@ public:
     // and the samples it has queued for playing since it started.
     void wait_until_done();
     std::int64_t samples_made() const { return m_samples_made.load(); }
+    std::size_t queued_bytes() const;  // made and not yet played
 
 private:
     void work();
@@ -45,7 +46,7 @@ private:
     bool take_samples(const short* samples, int count);
 
     std::string m_data_path;
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_done;
     std::optional<std::string> m_pending;  // the newest text not yet taken by the worker
@@ -61,7 +62,8 @@ private:
     // The main thread's hold on SDL's audio, taken at the first text, or why there is none.
     bool m_audio_subsystem = false;
     std::string m_audio_error;
-    // The worker's: the audio device and the generation of the text it is speaking.
+    // The worker's: the audio device (set under the mutex) and the generation of the text it is
+    // speaking.
     std::uint32_t m_device = 0;
     std::uint64_t m_speaking = 0;
     std::unique_ptr<SdlThread> m_thread;  // last: started once the rest is in place
