@@ -1,8 +1,10 @@
 // Self-voicing in the browser: the page's own speech synthesis speaks beside the game (the browser
 // queues and plays it); a browser without one says so once and the game plays on silently.
-#include <emscripten.h>
-
+// Built for the browser only (the desktop's voice is espeak_speech.cpp).
+#ifdef __EMSCRIPTEN__
 #include "platform/sdl/web_speech.h"
+
+#include <emscripten.h>
 
 #include "platform/sdl/system_speech.h"
 
@@ -44,3 +46,5 @@ bool WebSpeech::available() {
 }
 
 }  // namespace summer
+
+#endif  // __EMSCRIPTEN__
