@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool xauth libx11-dev
   clang-14 libclang-rt-14-dev clang-tidy-14
   dpkg-dev lintian desktop-file-utils appstream
-  imagemagick python3-fonttools fonts-lobster
+  imagemagick python3-fonttools fonts-lobster python3-shapely python3-svg.path
 )
 
 missing=()

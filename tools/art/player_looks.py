@@ -10,60 +10,63 @@ translate/scale, and `render_silhouette` draws their outline as a sticker rim.
 """
 
 import math
-from dataclasses import dataclass
+
+import faces
+import turn
+from figure_shape import Shape, ellipse
 
 LOOKS = [
     dict(name="Copper", presentation="feminine", skin="#FBE1D2", skin_shade="#EDBBA6", freckles="#D9896B",
          hair_style="bob_swept", hair="#C4562D", hair_light="#E07A45", hair_dark="#8E3A1E",
          outfit="stripes", cloth="#FFF4DC", cloth2="#2B3A67", cloth_shade="#D9CDB5",
-         eyes="#4F7A45", lips="#C46A5E", lashes=True),
+         eyes="#4F7A45", lips="#C46A5E", lashes=True,
+         face=dict(length=-1, jaw=-2, chin="pointed", cheek=2, nose="small", eye="big", brow="thin", ear=0.9, mouth=0.9),
+         sleeve="long"),
     dict(name="Chestnut", presentation="masculine", skin="#F5D5BE", skin_shade="#E2B197",
          hair_style="tousled", hair="#7A4A2A", hair_light="#A8703F", hair_dark="#4E2E1A",
          outfit="open_shirt", cloth="#5FB7E5", cloth2="#FFF4DC", cloth_shade="#3F93C2",
-         eyes="#4A3426", lips="#B8705E", lashes=False),
+         eyes="#4A3426", lips="#B8705E", lashes=False,
+         face=dict(length=4, jaw=4, chin="square", cheek=1, nose="straight", eye="almond", brow="straight", ear=1.05),
+         sleeve="short"),
     dict(name="Sunflower", presentation="feminine", skin="#EBC09E", skin_shade="#D49F7C",
          hair_style="long_wavy", hair="#E6B65A", hair_light="#F7D88E", hair_dark="#B8863A",
          outfit="tank", cloth="#FF7B54", cloth2="#FFC857", cloth_shade="#E85A3C",
-         eyes="#3F6FA0", lips="#C4645A", lashes=True),
+         eyes="#3F6FA0", lips="#C4645A", lashes=True,
+         face=dict(length=1, chin="round", cheek=1, nose="button", eye="almond", eye_size=1.05, brow="arched", ear=0.95),
+         sleeve="none"),
     dict(name="Lavender", presentation="neutral", skin="#D4A07A", skin_shade="#B98562",
          hair_style="bob_fringe", hair="#A98BDB", hair_light="#C9B3EE", hair_dark="#7A5FB0",
          outfit="hoodie", cloth="#F2B134", cloth2="#FFF4DC", cloth_shade="#C98D1E",
-         eyes="#3A2A22", lips="#A4604A", lashes=False),
+         eyes="#3A2A22", lips="#A4604A", lashes=False,
+         face=dict(length=-3, jaw=2, chin="round", nose="button", eye="narrow", brow="straight", mouth=0.85),
+         sleeve="long"),
     dict(name="Curls", presentation="masculine", skin="#B97A56", skin_shade="#9C6142",
          hair_style="curls", hair="#231B1F", hair_light="#4A3A40", hair_dark="#120D10",
          outfit="flannel", cloth="#4E9F5C", cloth2="#FFF4DC", cloth_shade="#2F6E4A",
-         eyes="#2E1F18", lips="#84483A", lashes=False),
+         eyes="#2E1F18", lips="#84483A", lashes=False,
+         face=dict(length=2, jaw=6, chin="square", cheek=2, nose="broad", eye="round", eye_size=0.95, brow="thick", ear=1.1, mouth=1.1),
+         sleeve="long"),
     dict(name="Braids", presentation="feminine", skin="#8E5B3D", skin_shade="#744730",
          hair_style="braids", hair="#1E1718", hair_light="#3E3234", hair_dark="#0E0A0B", accent="#FFC857",
          outfit="denim", cloth="#4A78B5", cloth2="#FFC857", cloth_shade="#345A8E",
-         eyes="#241611", lips="#4A2218", lashes=True),
+         eyes="#241611", lips="#4A2218", lashes=True,
+         face=dict(length=2, jaw=-1, chin="pointed", cheek=4, nose="broad", eye="almond", brow="arched", ear=0.95, mouth=1.05),
+         sleeve="long"),
     dict(name="Glasses", presentation="neutral", skin="#6A4330", skin_shade="#55331F",
          hair_style="afro", hair="#1A1414", hair_light="#3A2E2E", hair_dark="#0C0909",
          outfit="tee_stripe", cloth="#2E9C9A", cloth2="#FFF4DC", cloth_shade="#1F7674",
-         eyes="#1E120C", lips="#2A140C", lashes=False, glasses=True),
+         eyes="#1E120C", lips="#2A140C", lashes=False, glasses=True,
+         face=dict(length=-2, jaw=4, chin="round", cheek=1, nose="broad", eye="round", eye_size=0.9, brow="soft", ear=1.1),
+         sleeve="short"),
     dict(name="Fade", presentation="masculine", skin="#4B2E20", skin_shade="#3A2218",
          hair_style="fade", hair="#141010", hair_light="#2E2626", hair_dark="#080606",
          outfit="camp_shirt", cloth="#E4574A", cloth2="#FFF4DC", cloth_shade="#B83E34",
-         eyes="#1E120C", lips="#1A0C08", lashes=False, beard=True),
+         eyes="#1E120C", lips="#1A0C08", lashes=False, beard=True,
+         face=dict(length=5, jaw=5, chin="square", cheek=3, nose="long", eye="narrow", brow="thick", mouth=1.05),
+         sleeve="short"),
 ]
 
 INK = "#2B2140"
-
-
-@dataclass
-class Shape:
-    d: str
-    fill: str = "none"
-    stroke: str = "none"
-    width: float = 0.0
-    opacity: float = 1.0
-    solid: bool = True   # part of the silhouette (sticker rim)
-    dash: str = ""
-
-
-def ellipse(cx, cy, rx, ry):
-    return (f"M{cx - rx:.2f},{cy:.2f} A{rx:.2f},{ry:.2f} 0 1 0 {cx + rx:.2f},{cy:.2f} "
-            f"A{rx:.2f},{ry:.2f} 0 1 0 {cx - rx:.2f},{cy:.2f} Z")
 
 
 def bumpy_blob(cx, cy, rx, ry, bumps, depth, start=0.0, end=2 * math.pi, close=True):
@@ -177,60 +180,43 @@ def _hair_front(look):
 
 
 def _face(look, blink=False):
-    skin, shade, eyes = look["skin"], look["skin_shade"], look["eyes"]
-    out = [
-        Shape(ellipse(-43, 8, 8, 11), skin, shade, 2.5),
-        Shape("M-45,3 q4,4 1,10", stroke=shade, width=2, solid=False),
-        Shape(FACE, skin, shade, 2.5),
-        Shape("M-8,52 C4,58 16,54 22,48 C14,60 -2,62 -8,52 Z", shade, solid=False, opacity=0.6),
-    ]
+    skin, shade, f = look["skin"], look["skin_shade"], look["face"]
+    brow = look["hair_dark"] if look["hair_style"] != "bob_fringe" else "#6A4FA0"
+    out = faces.face_shapes(f, skin, shade, look["eyes"], look["lips"], brow, lashes=look.get("lashes"),
+                            blink=blink)
     if look.get("beard"):
-        out.append(Shape("M-41,12 C-37,40 -18,56 -2,58 C14,60 32,46 40,24 L43,12 C39,28 31,40 19,45 "
-                         "C9,49 -6,49 -16,43 C-28,37 -36,27 -41,12 Z", look["hair"], look["hair_dark"], 1.5))
-        out.append(Shape("M-1,28 C5,25 14,25 19,28", stroke=look["hair"], width=4, solid=False))
-    brow = look["hair_dark"] if look["hair_style"] not in ("bob_fringe",) else "#6A4FA0"
-    out += [
-        Shape("M-23,-11 Q-13,-17 -3,-12", stroke=brow, width=3.5, solid=False),
-        Shape("M13,-12 Q22,-17 31,-12", stroke=brow, width=3.2, solid=False),
-    ]
-    if blink:
-        out += [Shape("M-19,5 q7,5 14,0", stroke=INK, width=3, solid=False),
-                Shape("M16,5 q6,4 12,0", stroke=INK, width=3, solid=False)]
-    else:
-        out += [
-            Shape(ellipse(-12, 4, 6.5, 8.5), INK, solid=False),
-            Shape(ellipse(-12, 6, 4.6, 5.6), eyes, solid=False),
-            Shape(ellipse(-10, 1, 2.3, 2.6), "#FFF4DC", solid=False),
-            Shape(ellipse(22, 4, 5.6, 8), INK, solid=False),
-            Shape(ellipse(22, 6, 4, 5.2), eyes, solid=False),
-            Shape(ellipse(23.6, 1, 2, 2.4), "#FFF4DC", solid=False),
-        ]
-        if look.get("lashes"):
-            out += [Shape("M-18,-2 l-5,-3", stroke=INK, width=2.5, solid=False),
-                    Shape("M27,-2 l4,-3", stroke=INK, width=2.2, solid=False)]
-    out += [
-        Shape("M15,11 C21,18 21,22 14,24", stroke=shade, width=2.8, solid=False),
-        Shape("M-2,33 C5,40 15,39 21,32", stroke=look["lips"], width=3, solid=False),
-        Shape(ellipse(-24, 22, 8, 5), "#FF9E8A", opacity=0.35, solid=False),
-        Shape(ellipse(34, 21, 6, 4.5), "#FF9E8A", opacity=0.35, solid=False),
-    ]
+        # a short trimmed beard along the jaw and round the mouth, drawn under the features
+        beard = Shape(faces.polygon_path(faces.beard_area(f)), look["hair"], look["hair_dark"], 1.5, solid=False)
+        mx, my = faces.mouth_centre(f)
+        moustache = Shape(f"M{mx - 11:.1f},{my - 6:.1f} C{mx - 5:.1f},{my - 9:.1f} {mx + 5:.1f},{my - 9:.1f} "
+                          f"{mx + 10:.1f},{my - 6:.1f}", stroke=look["hair"], width=4, solid=False)
+        out = out[:5] + [beard, moustache] + out[5:]
     if look.get("freckles"):
-        for x, y in [(-26, 16), (-20, 19), (-30, 20), (30, 15), (35, 18), (4, 18), (8, 14)]:
-            out.append(Shape(ellipse(x, y, 1.3, 1.3), look["freckles"], solid=False))
+        out += faces.freckles(look["freckles"])
     if look.get("glasses"):
-        frame = INK
-        out += [Shape(ellipse(-12, 4, 13, 12), stroke=frame, width=2.6, solid=False),
-                Shape(ellipse(23, 4, 11, 11.5), stroke=frame, width=2.6, solid=False),
-                Shape("M1,2 Q6,-1 12,2", stroke=frame, width=2.4, solid=False),
-                Shape("M-25,2 L-42,-1", stroke=frame, width=2.4, solid=False),
-                Shape(ellipse(-16, 0, 3, 1.6), "#FFFFFF", opacity=0.5, solid=False)]
+        out += faces.glasses(INK, 2.6)
     if look["hair_style"] == "braids":
-        out.append(Shape(ellipse(-43, 25, 6, 7), stroke=look["accent"], width=2.5, solid=False))
+        out.append(Shape(ellipse(-41, 25, 6, 7), stroke=look["accent"], width=2.5, solid=False))
     return out
 
 
+def _open_front(out, c, c2, cs, inner, lapel, under_shade="#D9CDB5", v_depth=110, wide=1.0):
+    """An open shirt or jacket: the garment is the whole torso, what is worn under it shows in the
+    opening, and the lapels lie over it. The outer edge is the garment's alone, so nothing worn under
+    it shows past its outline."""
+    a, b = -30 * wide, 22 * wide
+    out.append(Shape(f"M{a:.1f},74 L-12,{v_depth} L-20,{inner} L12,{inner} L6,{v_depth} L{b:.1f},74 "
+                     f"Q-4,88 {a:.1f},74 Z", c2, under_shade, 2))
+    out.append(Shape(f"M{a:.1f},74 L-12,{v_depth} L-20,{inner}", stroke=cs, width=2.5, solid=False))
+    out.append(Shape(f"M{b:.1f},74 L6,{v_depth} L12,{inner}", stroke=cs, width=2.5, solid=False))
+    out.append(Shape(f"M{a:.1f},74 L-12,{v_depth} L{a:.1f},{v_depth - 6} L{a - 8:.1f},80 Z", lapel, cs, 2,
+                     solid=False))
+    out.append(Shape(f"M{b:.1f},74 L6,{v_depth} L{b + 4:.1f},{v_depth - 6} L{b + 10:.1f},80 Z", lapel, cs, 2,
+                     solid=False))
+
+
 def _outfit(look, bottom):
-    """Neck, chest and clothing down to `bottom`."""
+    """Neck, chest, clothing and arms down to `bottom`, turned towards the way the face looks."""
     skin, shade = look["skin"], look["skin_shade"]
     c, c2, cs = look["cloth"], look["cloth2"], look["cloth_shade"]
     kind = look["outfit"]
@@ -239,19 +225,15 @@ def _outfit(look, bottom):
     if kind == "hoodie":
         out.append(Shape("M-58,90 C-62,60 52,60 48,90 Z", cs, "#A8761A", 2.5))
     out += [
-        Shape("M-17,38 L-17,80 L13,80 L13,40 Z", skin, shade, 2.5),
-        Shape("M-17,44 C-6,56 6,56 13,50 L13,60 C4,66 -8,64 -17,58 Z", shade, solid=False, opacity=0.7),
+        Shape("M-17,38 L-17,80 L13,80 L13,40 Z", skin, shade, 2.5, turns=False),
+        Shape("M-17,44 C-6,56 6,56 13,50 L13,60 C4,66 -8,64 -17,58 Z", shade, solid=False, opacity=0.7,
+              turns=False),
     ]
 
     def body(neck_w, neck_d, fill, stroke):
         out.append(Shape(torso_path(bottom, neck_w, neck_d), fill, stroke, 2.5))
 
-    def arms(col):
-        out.append(Shape(f"M-70,{min(120, inner):.0f} C-66,{min(150, inner)} -64,{inner} -64,{inner}",
-                         stroke=col, width=2.5, solid=False))
-        out.append(Shape(f"M62,{min(120, inner):.0f} C58,{min(150, inner)} 56,{inner} 56,{inner}",
-                         stroke=col, width=2.5, solid=False))
-
+    sleeve, sleeve_shade, band = c, cs, None
     if kind == "stripes":
         body(36, 10, c, cs)
         y = 100
@@ -260,15 +242,10 @@ def _outfit(look, bottom):
             out.append(Shape(f"M{-4 - x},{y} h{2 * x} v8 h{-2 * x} Z", c2, solid=False))
             y += 18
         out.append(Shape(torso_path(bottom, 36, 10), stroke=cs, width=2.5, solid=False))
-        arms(cs)
     elif kind == "open_shirt":
-        body(20, 14, c2, "#D9CDB5")
-        out.append(Shape(f"M-84,124 C-84,100 -78,82 -30,74 L-12,110 L-24,{inner} L-84,{inner} Z", c, cs, 2.5))
-        out.append(Shape(f"M76,124 C76,100 70,82 22,74 L8,110 L18,{inner} L76,{inner} Z", c, cs, 2.5))
-        out.append(Shape("M-30,74 L-12,110 L-30,104 L-38,80 Z", look["cloth"], cs, 2, solid=False))
-        out.append(Shape("M22,74 L8,110 L26,104 L32,80 Z", look["cloth"], cs, 2, solid=False))
+        body(20, 14, c, cs)
+        _open_front(out, c, c2, cs, inner, c)
         out.append(Shape("M-12,84 Q-4,92 6,84", stroke="#D9CDB5", width=2.5, solid=False))
-        arms(cs)
     elif kind == "tank":
         body(20, 14, skin, shade)
         out.append(Shape(f"M-62,{inner} L-62,116 C-54,104 -44,98 -38,92 L-36,76 L-30,76 L-28,94 "
@@ -276,8 +253,7 @@ def _outfit(look, bottom):
                          c, cs, 2.5))
         out.append(Shape("M-18,88 Q-4,104 10,88", stroke="#E0B040", width=1.5, solid=False))
         out.append(Shape(ellipse(-4, 100, 3.5, 4), c2, "#C9962E", 1.2, solid=False))
-        out.append(Shape(f"M-64,{inner} C-66,130 -72,112 -74,100", stroke=shade, width=2.5, solid=False))
-        out.append(Shape(f"M56,{inner} C58,130 64,112 66,100", stroke=shade, width=2.5, solid=False))
+        sleeve, sleeve_shade = skin, shade
     elif kind == "hoodie":
         body(22, 12, c, cs)
         out.append(Shape("M-26,74 Q-4,92 18,74", stroke="#A8761A", width=3, solid=False))
@@ -285,58 +261,51 @@ def _outfit(look, bottom):
         out.append(Shape(f"M6,90 L8,{min(136, inner)}", stroke=c2, width=3, solid=False))
         out.append(Shape(ellipse(-16, min(140, inner) + 2, 2.5, 3.5), c2, solid=False))
         out.append(Shape(ellipse(8, min(136, inner) + 2, 2.5, 3.5), c2, solid=False))
-        arms(cs)
     elif kind == "flannel":
-        body(20, 14, c2, "#D9CDB5")
-        for side, sign in ((-1, -1), (1, 1)):
-            if side < 0:
-                d = f"M-84,124 C-84,100 -78,82 -30,74 L-12,110 L-22,{inner} L-84,{inner} Z"
-            else:
-                d = f"M76,124 C76,100 70,82 22,74 L8,110 L16,{inner} L76,{inner} Z"
-            out.append(Shape(d, c, cs, 2.5))
-        for x in (-70, -50, -32, 30, 48, 66):
+        body(20, 14, c, cs)
+        for x in (-70, -50, 30, 48, 66):
             out.append(Shape(f"M{x},{108 if abs(x) > 60 else 96} L{x},{inner}", stroke=cs, width=5,
                              opacity=0.55, solid=False))
         y = 112
         while y < inner - 4:
-            out.append(Shape(f"M-78,{y} L-24,{y} M14,{y} L70,{y}", stroke=cs, width=5, opacity=0.55, solid=False))
+            out.append(Shape(f"M-78,{y} L-30,{y} M16,{y} L70,{y}", stroke=cs, width=5, opacity=0.55, solid=False))
             y += 22
-        out.append(Shape("M-30,74 L-12,110 L-30,104 L-38,80 Z", c, cs, 2, solid=False))
-        out.append(Shape("M22,74 L8,110 L26,104 L32,80 Z", c, cs, 2, solid=False))
-        arms(cs)
+        _open_front(out, c, c2, cs, inner, c)
     elif kind == "denim":
-        body(20, 16, c2, "#D9A23A")
-        out.append(Shape(f"M-84,124 C-84,100 -78,82 -28,74 L-14,118 L-20,{inner} L-84,{inner} Z", c, cs, 2.5))
-        out.append(Shape(f"M76,124 C76,100 70,82 20,74 L6,118 L12,{inner} L76,{inner} Z", c, cs, 2.5))
-        out.append(Shape("M-28,74 L-14,118 L-36,102 L-44,80 Z", "#5C8CC8", cs, 2, solid=False))
-        out.append(Shape("M20,74 L6,118 L28,102 L36,80 Z", "#5C8CC8", cs, 2, solid=False))
+        body(20, 16, c, cs)
+        _open_front(out, c, c2, cs, inner, "#5C8CC8", "#D9A23A", v_depth=118)
         if inner > 140:
             out.append(Shape("M-66,128 h30 v16 h-30 Z M22,128 h30 v16 h-30 Z", stroke="#A9C4E8", width=1.5,
                              solid=False, dash="3,3"))
-        arms(cs)
     elif kind == "tee_stripe":
         body(18, 16, c, cs)
         out.append(Shape("M-22,74 Q-4,96 14,74", stroke=cs, width=5, solid=False))
         if inner > 132:
             out.append(Shape("M-84,118 h160 v14 h-160 Z", c2, solid=False))
             out.append(Shape(torso_path(bottom, 18, 16), stroke=cs, width=2.5, solid=False))
-        arms(cs)
+        band = c2
     elif kind == "camp_shirt":
-        body(16, 22, skin, shade)
-        out.append(Shape(f"M-84,124 C-84,100 -78,82 -24,74 L-6,122 L-6,{inner} L-84,{inner} Z", c, cs, 2.5))
-        out.append(Shape(f"M76,124 C76,100 70,82 16,74 L-4,122 L-4,{inner} L76,{inner} Z", c, cs, 2.5))
-        out.append(Shape("M-24,74 L-6,122 L-30,98 L-46,82 Z", "#F07A6E", cs, 2, solid=False))
-        out.append(Shape("M16,74 L-4,122 L20,98 L38,82 Z", "#F07A6E", cs, 2, solid=False))
+        body(16, 22, c, cs)
+        out.append(Shape(f"M-24,74 L-6,122 L12,74 Q-4,96 -24,74 Z", skin, shade, 2, solid=False))
         for x, y in [(-66, 112), (-50, 130), (-30, 116), (-60, 150), (-34, 146), (30, 112), (50, 128),
                      (64, 108), (36, 150), (60, 152), (-70, 176), (-40, 172), (46, 176), (20, 170)]:
             if y < inner - 5:
                 out.append(Shape(ellipse(x, y, 3, 3), c2, solid=False))
+        out.append(Shape(f"M-6,122 L-6,{inner}", stroke=cs, width=2.5, solid=False))
+        out.append(Shape("M-24,74 L-6,122 L-30,98 L-46,82 Z", "#F07A6E", cs, 2, solid=False))
+        out.append(Shape("M12,74 L-6,122 L14,98 L30,82 Z", "#F07A6E", cs, 2, solid=False))
         for i in range(7):
             t = math.pi * (0.15 + 0.7 * i / 6)
             out.append(Shape(ellipse(-5 + 22 * math.cos(t), 78 + 16 * math.sin(t), 3, 2.4), c2, "#C9B79A", 1,
                              solid=False))
-        arms(cs)
-    return out
+    out += turn.arms(sleeve, sleeve_shade, skin, shade, look["sleeve"], bottom, band=band)
+    if kind == "stripes":
+        xn = -84
+        y = 118
+        while y + 8 < inner:
+            out.append(Shape(f"M{xn - 11.5},{y} h28 v8 h-28 Z", c2, solid=False, turns=False))
+            y += 18
+    return turn.turn_shapes(out)
 
 
 def figure_shapes(k, bottom=200.0, blink=False):
@@ -356,23 +325,11 @@ def _shape_svg(s, paint=lambda colour: colour):
     return "<path " + " ".join(attrs) + "/>"
 
 
-def render(shapes, x, y, scale, svg=None, fade=None):
+def render(shapes, x, y, scale):
     """Elements for the figure with its face centre at (x, y), `scale` screen pixels per head unit.
-
-    With `fade` = (start, end) in head units and the target svgkit.Svg as `svg`, every colour fades
-    to transparent from y = start down to y = end (a soft bottom edge for portraits).
-    """
-    paint = lambda colour: colour  # noqa: E731
-    if fade is not None:
-        cache = {}
-
-        def paint(colour):
-            if colour == "none":
-                return colour
-            if colour not in cache:
-                cache[colour] = svg.linear(0, fade[0], 0, fade[1], [(0, colour, 1), (1, colour, 0)])
-            return cache[colour]
-    inner = "".join(_shape_svg(s, paint) for s in shapes)
+    (A portrait's soft bottom edge is made by story/make_portraits.py, which flattens the figure
+    before fading it.)"""
+    inner = "".join(_shape_svg(s) for s in shapes)
     return f'<g transform="translate({x:.2f} {y:.2f}) scale({scale:.4f})">{inner}</g>'
 
 

@@ -16,7 +16,10 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 
+import flatten as flat  # noqa: E402
+import faces  # noqa: E402
 import player_looks as pl  # noqa: E402
+import turn  # noqa: E402
 import svgkit as k  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "..", "assets", "sprites", "portraits")
@@ -37,23 +40,16 @@ ell = pl.ellipse
 # ----------------------------------------------------------------------------------------------
 
 class Painter:
-    """Writes shapes into one portrait, giving every colour a fading twin for the bottom edge."""
+    """Writes the shapes of one portrait: as they are above the fade, cut off at its top, and the
+    fading band below it flattened into pieces that do not overlap (see flatten.py)."""
 
     def __init__(self, svg, mirror, scale=SCALE, cy=CY):
         self.svg = svg
         self.mirror = mirror
         self.scale = scale
         self.cy = cy
-        self.fades = {}
-
-    def paint(self, colour):
-        if colour == "none":
-            return "none"
-        if colour not in self.fades:
-            y1 = (FADE_TOP - self.cy) / self.scale
-            y2 = (FADE_BOTTOM - self.cy) / self.scale
-            self.fades[colour] = self.svg.linear(0, y1, 0, y2, [(0, colour), (1, colour, 0)])
-        return self.fades[colour]
+        self.paint = flat.cut_paint(svg, FADE_TOP, lambda y: (y - cy) / scale)
+        self.layers = []   # (canvas area, colour, opacity) in drawing order, for the band
 
     def shape(self, s):
         attrs = [f'd="{s.d}"', f'fill="{self.paint(s.fill)}"']
@@ -68,6 +64,13 @@ class Painter:
 
     def group(self, shapes, stretch=1.0, about=-4.0):
         sx = -self.scale if self.mirror else self.scale
+
+        def to_canvas(z):
+            x = about + (z.real - about) * stretch
+            return (CX + sx * x, self.cy + self.scale * z.imag)
+        for s in shapes:
+            for area, colour in flat.regions(s, to_canvas, self.scale):
+                self.layers.append((area, colour, s.opacity))
         inner = "".join(self.shape(s) for s in shapes)
         if stretch != 1.0:
             inner = (f'<g transform="translate({about} 0) scale({stretch} 1) translate({-about} 0)">'
@@ -80,6 +83,7 @@ def save(groups, name, mirror, scale=SCALE, cy=CY):
     painter = Painter(svg, mirror, scale, cy)
     for shapes, stretch in groups:
         svg.add(painter.group(shapes, stretch))
+    svg.add(*flat.faded_band(svg, painter.layers, FADE_TOP, FADE_BOTTOM, W, H))
     svg.save(os.path.join(OUT, name))
 
 
@@ -99,7 +103,7 @@ def player_portrait(look):
     # shoulders fill the frame. Face and hair stay exactly as in the chooser.
     groups = [
         (pl._hair_back(data), 1.0),
-        (pl._outfit(data, bottom), 1.2),
+        (pl._outfit(data, bottom), 1.1),
         (pl._face(data) + pl._hair_front(data), 1.0),
     ]
     save(groups, f"player_{look}.svg", mirror=False, scale=PLAYER_SCALE, cy=PLAYER_CY)
@@ -109,135 +113,63 @@ def player_portrait(look):
 # Shared parts for the cast
 # ----------------------------------------------------------------------------------------------
 
-def face_path(jaw=0.0, chin=0.0):
-    """The player's face outline with a wider (jaw > 0) or longer (chin > 0) lower face."""
-    j, c = jaw, chin
-    return (f"M-44,-10 C-46,-40 -24,-57 2,-57 C30,-57 47,-38 46,-8 C{45 + j * 0.6:.1f},18 "
-            f"{37 + j:.1f},{38 + c * 0.6:.1f} {21 + j * 0.6:.1f},{50 + c:.1f} "
-            f"C12,{56 + c:.1f} 2,{58 + c:.1f} -6,{55 + c:.1f} C{-24 - j * 0.6:.1f},{48 + c * 0.6:.1f} "
-            f"{-42 - j:.1f},28 -44,-10 Z")
-
-
 def face(p):
-    """Ear, face, brows, eyes, nose, mouth and blush, with the cast's extra details."""
-    skin, shade = p["skin"], p["shade"]
-    jaw, chin = p.get("jaw", 0.0), p.get("chin", 0.0)
-    out = [
-        Shape(ell(-43, 8, 8, 11), skin, shade, 2.5),
-        Shape("M-45,3 q4,4 1,10", stroke=shade, width=2, solid=False),
-        Shape(face_path(jaw, chin), skin, shade, 2.5),
-        Shape(f"M-8,{52 + chin:.1f} C4,{58 + chin:.1f} 16,{54 + chin:.1f} 22,{48 + chin:.1f} "
-              f"C14,{60 + chin:.1f} -2,{62 + chin:.1f} -8,{52 + chin:.1f} Z", shade, opacity=0.6),
-    ]
+    """The character's own face (faces.py) with what only some of the cast have: stubble, a scar,
+    heavy lids, eyeliner, laughter lines, a septum ring, lipstick and glasses."""
+    skin, shade, f = p["skin"], p["shade"], p["face"]
+    mx, my = faces.mouth_centre(f)
+    ex, fx, ey = faces.NEAR_EYE, faces.FAR_EYE, faces.EYE_Y
+    out = faces.face_shapes(f, skin, shade, p["eyes"], p["lips"], p["brow"],
+                            lashes=p.get("lashes") and not p.get("liner"), blush=p.get("blush", 0.35),
+                            smile=p.get("smile", "line"), brow_width=p.get("brow_width"))
     if p.get("stubble"):
-        out.append(Shape(f"M-41,16 C-36,{40 + chin * 0.6:.1f} -18,{56 + chin:.1f} -2,{58 + chin:.1f} "
-                         f"C16,{58 + chin:.1f} {34 + jaw:.1f},{44 + chin * 0.6:.1f} {42 + jaw * 0.5:.1f},16 "
-                         f"C36,30 26,32 18,28 C10,26 -4,27 -12,30 C-24,32 -36,28 -41,16 Z",
-                         p["stubble"], opacity=p.get("stubble_opacity", 0.3)))
-    if p.get("nose_red"):
-        out.append(Shape(ell(16, 16, 7, 6), "#F08A7A", opacity=0.45))
-    # Brows
-    brow, bw = p["brow"], p.get("brow_width", 3.5)
-    if p.get("sharp_brows"):
-        out += [Shape("M-25,-10 L-14,-17 L-2,-14", stroke=brow, width=bw),
-                Shape("M13,-14 L23,-18 L32,-12", stroke=brow, width=bw - 0.3)]
-    else:
-        out += [Shape("M-23,-11 Q-13,-17 -3,-12", stroke=brow, width=bw),
-                Shape("M13,-12 Q22,-17 31,-12", stroke=brow, width=bw - 0.3)]
+        out.insert(5, Shape(faces.polygon_path(faces.beard_area(f, mouth_gap=False)), p["stubble"],
+                            opacity=p.get("stubble_opacity", 0.3)))
     if p.get("scar"):
-        out.append(Shape("M-16,-21 L-10,-7", stroke=skin, width=3))
-        out.append(Shape("M-16,-21 L-10,-7", stroke="#F0C8B0", width=1.4, opacity=0.9))
-    # Eyes
-    eyes = p["eyes"]
-    ry = p.get("eye_ry", 8.5)
-    eye_y = 4 + (8.5 - ry) * 0.3
-    out += [
-        Shape(ell(-12, eye_y, 6.5, ry), INK),
-        Shape(ell(-12, eye_y + 2, 4.6, ry * 0.66), eyes),
-        Shape(ell(-10, eye_y - 3, 2.3, 2.6), CREAM),
-        Shape(ell(22, eye_y, 5.6, ry * 0.94), INK),
-        Shape(ell(22, eye_y + 2, 4, ry * 0.61), eyes),
-        Shape(ell(23.6, eye_y - 3, 2, 2.4), CREAM),
-    ]
+        out.append(Shape(f"M{ex - 6},-21 L{ex},-7", stroke=skin, width=3))
+        out.append(Shape(f"M{ex - 6},-21 L{ex},-7", stroke="#F0C8B0", width=1.4, opacity=0.9))
     if p.get("lidded"):
-        # Heavy lids: skin over the top third of each eye, lined along the lid edge.
-        out += [Shape(f"M-20,{eye_y - 9:.1f} L-4,{eye_y - 9:.1f} L-4,{eye_y - 2:.1f} Q-12,{eye_y - 5:.1f} "
-                      f"-20,{eye_y - 2:.1f} Z", skin),
-                Shape(f"M15,{eye_y - 9:.1f} L29,{eye_y - 9:.1f} L29,{eye_y - 2:.1f} Q22,{eye_y - 5:.1f} "
-                      f"15,{eye_y - 2:.1f} Z", skin)]
-        out += [Shape(f"M-20,{eye_y - 2:.1f} Q-12,{eye_y - 5:.1f} -4,{eye_y - 2:.1f}", stroke=INK, width=2.6),
-                Shape(f"M15,{eye_y - 2:.1f} Q22,{eye_y - 5:.1f} 29,{eye_y - 2:.1f}", stroke=INK, width=2.4)]
+        # heavy lids: skin over the top third of each eye, lined along the lid's edge
+        for x, w in ((ex, 8), (fx, 6)):
+            out.append(Shape(f"M{x - w},{ey - 10} L{x + w},{ey - 10} L{x + w},{ey - 2} Q{x},{ey - 5} {x - w},{ey - 2} Z",
+                             skin))
+            out.append(Shape(f"M{x - w},{ey - 2} Q{x},{ey - 5} {x + w},{ey - 2}", stroke=faces.INK, width=2.5))
     if p.get("liner"):
         thick = p["liner"]
-        out += [Shape(f"M-19,{eye_y - 5:.1f} Q-12,{eye_y - ry - 1:.1f} -4,{eye_y - 4:.1f} L1,{eye_y - 7:.1f}",
-                      stroke=INK, width=thick),
-                Shape(f"M16,{eye_y - 5:.1f} Q22,{eye_y - ry - 1:.1f} 28,{eye_y - 4:.1f} L32,{eye_y - 7:.1f}",
-                      stroke=INK, width=thick * 0.9)]
+        out += [Shape(f"M{ex + 7},{ey - 4} Q{ex},{ey - 10} {ex - 7},{ey - 3} L{ex - 12},{ey - 6}", stroke=faces.INK,
+                      width=thick),
+                Shape(f"M{fx - 5},{ey - 4} Q{fx},{ey - 10} {fx + 5},{ey - 3} L{fx + 9},{ey - 6}", stroke=faces.INK,
+                      width=thick * 0.9)]
         if thick > 2.5:
-            out += [Shape(f"M-18,{eye_y + 5:.1f} Q-12,{eye_y + ry + 1:.1f} -5,{eye_y + 5:.1f}", stroke=INK,
-                          width=thick * 0.6),
-                    Shape(f"M17,{eye_y + 5:.1f} Q22,{eye_y + ry + 1:.1f} 27,{eye_y + 5:.1f}", stroke=INK,
-                          width=thick * 0.55)]
-    elif p.get("lashes"):
-        out += [Shape("M-18,-2 l-5,-3", stroke=INK, width=2.5),
-                Shape("M27,-2 l4,-3", stroke=INK, width=2.2)]
+            out += [Shape(f"M{ex - 6},{ey + 5} Q{ex},{ey + 10} {ex + 6},{ey + 5}", stroke=faces.INK, width=thick * 0.6),
+                    Shape(f"M{fx - 4},{ey + 5} Q{fx},{ey + 9} {fx + 4},{ey + 5}", stroke=faces.INK, width=thick * 0.55)]
     if p.get("age_lines"):
-        out += [Shape("M-28,6 l-6,-2 M-28,10 l-6,2", stroke=shade, width=1.8),
-                Shape("M6,30 C4,36 6,42 10,44", stroke=shade, width=1.8, opacity=0.8),
-                Shape("M-16,-26 Q-4,-29 8,-26", stroke=shade, width=1.6, opacity=0.7)]
-    # Nose
-    out.append(Shape("M15,11 C21,18 21,22 14,24", stroke=shade, width=2.8))
+        out += [Shape(f"M{ex - 13},6 l-6,-2 M{ex - 13},10 l-6,2", stroke=shade, width=1.8),
+                Shape(f"M{mx + 12},{my - 8} C{mx + 10},{my - 2} {mx + 12},{my + 4} {mx + 15},{my + 6}", stroke=shade,
+                      width=1.8, opacity=0.8),
+                Shape("M-12,-26 Q0,-29 12,-26", stroke=shade, width=1.6, opacity=0.7)]
     if p.get("septum"):
-        out.append(Shape("M12,25 C12,30 18,30 18,25", stroke="#C9C6D6", width=2.2))
-    # Mouth
-    lips = p["lips"]
-    smile = p.get("smile", "line")
-    mouth_y = 33 + chin * 0.3
-    if smile in ("open", "grin"):
-        wide = 4 if smile == "grin" else 0
-        out.append(Shape(f"M{-5 - wide},{mouth_y - 2:.1f} C{2},{mouth_y + 12:.1f} {16 + wide},{mouth_y + 11:.1f} "
-                         f"{23 + wide},{mouth_y - 3:.1f} C{14 + wide},{mouth_y:.1f} {2},{mouth_y + 1:.1f} "
-                         f"{-5 - wide},{mouth_y - 2:.1f} Z", "#8E3B3B", lips, 2.2))
-        out.append(Shape(f"M{-2 - wide * 0.5},{mouth_y - 0.5:.1f} C4,{mouth_y + 3:.1f} 14,{mouth_y + 3:.1f} "
-                         f"{20 + wide * 0.5},{mouth_y - 1.5:.1f} C12,{mouth_y + 0.5:.1f} 4,{mouth_y + 0.5:.1f} "
-                         f"{-2 - wide * 0.5},{mouth_y - 0.5:.1f} Z", "#FFFFFF"))
-    else:
-        out.append(Shape(f"M-2,{mouth_y:.1f} C5,{mouth_y + 7:.1f} 15,{mouth_y + 6:.1f} 21,{mouth_y - 1:.1f}",
-                         stroke=lips, width=3))
+        out.append(Shape("M22,25 C22,30 28,30 28,25", stroke="#C9C6D6", width=2.2))
     if p.get("lipstick"):
-        out.append(Shape(f"M0,{mouth_y + 2:.1f} C6,{mouth_y + 7:.1f} 14,{mouth_y + 6:.1f} 19,{mouth_y + 1:.1f} "
-                         f"C13,{mouth_y + 3:.1f} 6,{mouth_y + 3.5:.1f} 0,{mouth_y + 2:.1f} Z", p["lipstick"]))
-    blush = p.get("blush", 0.35)
-    out += [Shape(ell(-24, 22, 8, 5), "#FF9E8A", opacity=blush),
-            Shape(ell(34, 21, 6, 4.5), "#FF9E8A", opacity=blush)]
-    for x, y in p.get("freckles", []):
-        out.append(Shape(ell(x, y, 1.3, 1.3), p["freckle_colour"]))
+        out.append(Shape(f"M{mx - 11},{my + 1} C{mx - 5},{my + 6} {mx + 3},{my + 5} {mx + 8},{my} "
+                         f"C{mx + 2},{my + 2} {mx - 5},{my + 2.5} {mx - 11},{my + 1} Z", p["lipstick"]))
+    if p.get("freckle_colour"):
+        out += faces.freckles(p["freckle_colour"])
     if p.get("glasses"):
-        frame, gw = p["glasses"], p.get("glasses_width", 2.0)
-        out += [Shape(ell(-12, 4, 12.5, 10.5), stroke=frame, width=gw),
-                Shape(ell(23, 4, 10, 10), stroke=frame, width=gw),
-                Shape("M0.5,2 Q6,-1 13,2", stroke=frame, width=gw),
-                Shape("M-24.5,2 L-42,-1", stroke=frame, width=gw),
-                Shape(ell(-16, 0, 3, 1.6), "#FFFFFF", opacity=0.5)]
+        out += faces.glasses(p["glasses"], p.get("glasses_width", 2.0))
     return out
 
 
 def neck(p, width=15, top=38):
     skin, shade = p["skin"], p["shade"]
-    return [Shape(f"M{-2 - width},{top} L{-2 - width},82 L{-2 + width},82 L{-2 + width},{top + 2} Z", skin, shade, 2.5),
+    return [Shape(f"M{-2 - width},{top} L{-2 - width},82 L{-2 + width},82 L{-2 + width},{top + 2} Z", skin, shade, 2.5,
+                  turns=False),
             Shape(f"M{-2 - width},44 C-6,56 6,56 {-2 + width},50 L{-2 + width},60 C4,66 -8,64 {-2 - width},58 Z",
-                  shade, opacity=0.7)]
+                  shade, opacity=0.7, turns=False)]
 
 
 def torso(half, neck_w, neck_d, fill, stroke, cx=-4.0):
     return Shape(pl.torso_path(BOTTOM, neck_w, neck_d, cx, half), fill, stroke, 2.5)
-
-
-def arm_lines(half, colour, cx=-4.0):
-    """The inner edge of each arm, so the bust reads as arms hanging at the sides."""
-    a, b = cx - half + 16, cx + half - 16
-    return [Shape(f"M{a},126 C{a + 3},170 {a + 4},230 {a + 4},{BOTTOM}", stroke=colour, width=2.5),
-            Shape(f"M{b},126 C{b - 3},170 {b - 4},230 {b - 4},{BOTTOM}", stroke=colour, width=2.5)]
 
 
 def open_front(half, fill, stroke, lapel, gap=18, neck_w=26, cx=-4.0, top=74):
@@ -272,11 +204,11 @@ def star(cx, cy, r):
 
 def headphones_round_neck(band, cup, rim):
     """Over-ear headphones resting on the collarbones, cups to either side of the neck."""
-    return [Shape("M-40,86 C-36,112 28,112 32,86", stroke=band, width=7),
-            Shape(ell(-38, 92, 13, 15), cup, rim, 2.5),
-            Shape(ell(-38, 92, 6, 8), rim, opacity=0.6),
-            Shape(ell(32, 92, 11, 14), cup, rim, 2.5),
-            Shape(ell(32, 92, 5, 7), rim, opacity=0.6)]
+    return [Shape("M-40,86 C-36,112 28,112 32,86", stroke=band, width=7, turns=False),
+            Shape(ell(-38, 92, 13, 15), cup, rim, 2.5, turns=False),
+            Shape(ell(-38, 92, 6, 8), rim, opacity=0.6, turns=False),
+            Shape(ell(32, 92, 11, 14), cup, rim, 2.5, turns=False),
+            Shape(ell(32, 92, 5, 7), rim, opacity=0.6, turns=False)]
 
 
 # ----------------------------------------------------------------------------------------------
@@ -286,7 +218,7 @@ def headphones_round_neck(band, cup, rim):
 def sophia():
     p = dict(skin="#EDC3A0", shade="#D4A07E", eyes="#7A6A30", brow="#5A2E18", lips="#B8605A", lashes=True,
              freckle_colour="#B9765A",
-             freckles=[(-27, 15), (-21, 18), (-31, 20), (-24, 24), (30, 14), (35, 18), (3, 17), (8, 13), (-17, 13)])
+             face=dict(length=2, jaw=-1, chin="pointed", cheek=2, nose="small", eye="almond", brow="arched", ear=0.95))
     hair, light, dark = "#8A4B2A", "#B56E3E", "#5A2E18"
     back = [Shape(ell(-10, -66, 24, 14), hair, dark, 2.5),
             Shape("M-26,-71 C-16,-79 2,-78 8,-70", stroke=light, width=3.5, solid=False),
@@ -303,8 +235,6 @@ def sophia():
               f"C-10,106 2,106 10,112 C22,122 42,116 54,100 L70,100 C78,104 82,112 82,124 L82,{BOTTOM} Z",
               "#E0609E", "#B8437C", 2.5),
         Shape("M-56,100 L-40,76 M48,100 L32,76", stroke="#B8437C", width=4),
-        Shape(f"M-76,130 C-74,180 -72,240 -72,{BOTTOM} M68,130 C66,180 64,240 64,{BOTTOM}", stroke="#B8437C",
-              width=2.5),
     ]
     for x, y in [(-60, 140), (-30, 160), (0, 138), (30, 160), (56, 140), (-50, 200), (-14, 196), (22, 204),
                  (54, 196), (-64, 250), (-30, 240), (8, 250), (40, 244), (-44, 290), (-6, 294), (30, 288),
@@ -312,6 +242,7 @@ def sophia():
         body.append(Shape(f"M{x - 4},{y} a4,4 0 1 0 8,0 a4,4 0 1 0 -8,0 Z M{x},{y - 8} a3,3 0 1 0 0.1,0 Z",
                           "#FFF4DC", opacity=0.9))
         body.append(Shape(ell(x, y, 1.8, 1.8), "#FFC857"))
+    body += turn.arms(p["skin"], p["shade"], p["skin"], p["shade"], "none", BOTTOM, half=86)
     front = [
         Shape("M-48,-4 C-56,-48 -30,-70 4,-70 C38,-70 58,-50 51,-10 C44,-28 30,-40 8,-44 "
               "C-12,-40 -32,-30 -44,-16 Z", hair, dark, 2.5),
@@ -326,11 +257,12 @@ def sophia():
         Shape("M-30,-62 C-28,-72 6,-74 12,-64 C14,-57 -28,-54 -30,-62 Z", "#D63C8F", "#9E2266", 2.5),
         Shape("M-22,-65 q4,-3 8,0 M-6,-67 q4,-3 8,0", stroke="#F07AB8", width=2),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=86), face(p), front], 1.0
 
 
 def chris():
-    p = dict(skin="#6E4530", shade="#56331F", eyes="#2A1810", brow="#1A1212", lips="#3A1E14", smile="line")
+    p = dict(skin="#6E4530", shade="#56331F", eyes="#2A1810", brow="#1A1212", lips="#3A1E14", smile="line",
+             face=dict(length=5, jaw=-2, chin="round", cheek=1, nose="broad", eye="round", eye_size=0.95, brow="soft", ear=1.1, mouth=0.95))
     hair, light, dark = "#1C1414", "#3A2C2C", "#0C0808"
     body = neck(p, 14) + [
         torso(84, 24, 16, "#4A4A5E", "#34344A"),
@@ -349,7 +281,7 @@ def chris():
         # the phone peeking from the left pocket
         Shape("M-74,118 h16 v20 h-16 Z", "#2B2140", "#1A1428", 2),
         Shape("M-72,121 h12 v8 h-12 Z", "#5FC0DB"),
-    ] + arm_lines(84, "#9E7E4A") + headphones_round_neck("#2F8A4A", "#3FAE5A", "#22703A")
+    ] + turn.arms("#C9A66B", "#9E7E4A", p["skin"], p["shade"], "long", BOTTOM, half=88) + headphones_round_neck("#2F8A4A", "#3FAE5A", "#22703A")
     # Twists on top, the sides faded short
     front = [Shape("M-47,-12 C-50,-44 -28,-58 4,-58 C36,-58 52,-44 50,-14 C44,-32 28,-40 4,-40 "
                    "C-20,-40 -38,-32 -47,-12 Z", light, dark, 2, opacity=0.95)]
@@ -360,11 +292,12 @@ def chris():
         front.append(Shape(f"M{x},-46 L{x + lean:.1f},{top:.1f}", stroke=dark, width=11))
         front.append(Shape(f"M{x},-46 L{x + lean:.1f},{top:.1f}", stroke=hair, width=7))
         front.append(Shape(f"M{x - 1},-52 L{x + lean - 1:.1f},{top + 6:.1f}", stroke=light, width=1.6, dash="4,5"))
-    return [[], body, face(p), front], 1.0
+    return [[], turn.turn_shapes(body, half=88), face(p), front], 1.0
 
 
 def alyssa():
-    p = dict(skin="#A86F4C", shade="#8C5739", eyes="#2E1E14", brow="#141010", lips="#6A3A2A", jaw=3)
+    p = dict(skin="#A86F4C", shade="#8C5739", eyes="#2E1E14", brow="#141010", lips="#6A3A2A",
+             face=dict(length=1, jaw=5, chin="square", cheek=3, nose="straight", eye="narrow", brow="straight"))
     hair, light, dark = "#161212", "#4A4450", "#060404"
     back = [Shape("M-22,-74 C-56,-90 -80,-62 -78,-24 C-76,0 -84,26 -92,44 C-70,38 -60,10 -60,-20 "
                   "C-60,-46 -44,-62 -24,-64 Z", hair, dark, 2.5),
@@ -385,19 +318,20 @@ def alyssa():
         Shape("M-6,140 l0,8", stroke="#9A9AAE", width=2.5),
         Shape("M-16,148 h18 a6,6 0 0 1 0,12 h-18 Z", "#DADAE6", "#8A8A9E", 2),
         Shape(ell(-8, 154, 3, 3), "#8A8A9E"),
-    ] + arm_lines(100, "#23899A")
+    ] + turn.arms("#35B5C8", "#23899A", p["skin"], p["shade"], "long", BOTTOM, half=100)
     front = [
         Shape("M-47,-8 C-52,-50 -28,-66 4,-66 C38,-66 54,-46 50,-10 C44,-28 32,-38 8,-40 "
               "C-16,-40 -36,-30 -47,-8 Z", hair, dark, 2.5),
         Shape("M-34,-52 C-20,-60 0,-62 20,-58 M-40,-40 C-26,-50 -6,-54 14,-52", stroke=light, width=2.5),
         Shape("M-30,-70 C-28,-78 -14,-78 -12,-70 L-16,-62 C-20,-60 -26,-62 -30,-70 Z", "#1FC4DA", "#1489A0", 2),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=100), face(p), front], 1.0
 
 
 def peter():
     p = dict(skin="#F4C7AC", shade="#DDA084", eyes="#4A6A8A", brow="#B7AC9C", lips="#B0605A", smile="open",
-             jaw=6, chin=2, blush=0.6, nose_red=True, age_lines=True, brow_width=4.5)
+             blush=0.6, age_lines=True,
+             face=dict(length=-1, jaw=8, chin="round", nose="round", nose_red="#F08A7A", eye="round", eye_size=0.85, brow="bushy", ear=1.15, mouth=1.1))
     beard, beard_light, beard_dark = "#C4733F", "#D8CFC4", "#8E4E2A"
     body = neck(p, 18) + [
         torso(100, 30, 14, "#C9BE92", "#A3976A"),             # faded fishing shirt
@@ -406,16 +340,17 @@ def peter():
         Shape("M-58,116 h38 v12 h-38 Z M12,116 h38 v12 h-38 Z", "#D8CEA4", "#A3976A", 2),
         Shape(f"M-6,100 L-6,{BOTTOM}", stroke="#A3976A", width=2),
         Shape("M-40,212 C-10,224 20,224 48,212", stroke="#A3976A", width=2.5, opacity=0.7),
-    ] + open_front(104, "#D2483C", "#A8342C", "#E2584A", gap=78, neck_w=44, top=80) + arm_lines(104, "#A8342C")
+    ] + open_front(104, "#D2483C", "#A8342C", "#E2584A", gap=78, neck_w=44, top=80) + turn.arms("#D2483C", "#A8342C", p["skin"], p["shade"], "long", BOTTOM, half=104)
     # Full greying ginger beard with a moustache
+    # Full greying ginger beard with a moustache, out past the jaw
+    mx, my = faces.mouth_centre(p["face"])
     beard_shapes = [
-        Shape("M-42,8 C-40,44 -20,66 0,68 C22,70 42,52 48,14 C44,26 38,32 30,30 C22,26 10,26 4,28 "
-              "C-4,26 -16,28 -24,30 C-34,30 -40,22 -42,8 Z", beard, beard_dark, 2),
-        Shape("M-28,46 C-24,52 -18,56 -12,58 M-4,54 C-2,60 4,62 8,62 M20,54 C24,56 30,50 32,46", stroke=beard_light,
-              width=2.5),
-        Shape("M-6,30 C2,24 12,24 22,30 C14,34 2,34 -6,30 Z", beard, beard_dark, 1.5),
-        Shape(ell(8, 40, 9, 4.5), "#8E3B3B", "#B0605A", 1.8),
-        Shape("M1,38.5 C5,40 11,40 15,38.5", stroke="#FFFFFF", width=2.5),
+        Shape(faces.polygon_path(faces.beard_area(p["face"], full=True)), beard, beard_dark, 2),
+        Shape(f"M-20,{my + 14} C-16,{my + 20} -10,{my + 24} -4,{my + 26} M{mx - 2},{my + 20} C{mx},{my + 26} "
+              f"{mx + 6},{my + 28} {mx + 10},{my + 28} M{mx + 18},{my + 16} C{mx + 22},{my + 18} {mx + 26},{my + 12} "
+              f"{mx + 28},{my + 8}", stroke=beard_light, width=2.5),
+        Shape(f"M{mx - 14},{my - 4} C{mx - 6},{my - 11} {mx + 6},{my - 11} {mx + 13},{my - 5} "
+              f"C{mx + 6},{my - 1} {mx - 6},{my - 1} {mx - 14},{my - 4} Z", beard, beard_dark, 1.5),
     ]
     front = [
         # greying ginger hair below the hat
@@ -435,12 +370,14 @@ def peter():
         Shape("M0,-64 q0,8 6,8 q6,0 6,-6", stroke="#8A8A9E", width=2),
         Shape(ell(-30, -48, 3, 3) + " " + ell(40, -48, 3, 3), "#FFF4DC"),
     ]
-    return [[], body, face(p) + beard_shapes, front], 1.0
+    features = face(p)
+    return [[], turn.turn_shapes(body, half=104), features[:5] + beard_shapes + features[5:], front], 1.0
 
 
 def beth():
     p = dict(skin="#9A6444", shade="#7E4F33", eyes="#2E1C12", brow="#2A1E1A", lips="#6E3428", lashes=True,
-             age_lines=True, lipstick="#B8403A", chin=1)
+             age_lines=True, lipstick="#B8403A",
+             face=dict(jaw=4, chin="round", cheek=2, nose="broad", eye="almond", brow="thin", mouth=1.1))
     curls, light, dark, grey = "#3A2A26", "#5A4640", "#1E1412", "#BDB2AC"
     back = [Shape(pl.bumpy_blob(0, -30, 68, 50, 14, 0.07), curls, dark, 2.5),
             Shape("M-54,-60 q8,-8 16,-2 M30,-66 q10,-6 18,2 M-66,-20 q4,-8 12,-6 M56,-30 q8,2 10,10 "
@@ -455,7 +392,7 @@ def beth():
                  (58, 176), (34, 196), (-8, 214), (-64, 240), (-36, 250), (-8, 262), (22, 236), (50, 226),
                  (66, 266), (36, 276), (-74, 286), (-46, 300), (10, 296), (-20, 140)]:
         body.append(Shape(ell(x, y, 5, 5), "#FFF4DC", opacity=0.9))
-    body += arm_lines(92, "#A8342C") + [
+    body += turn.arms("#D2453C", "#A8342C", p["skin"], p["shade"], "short", BOTTOM, half=92) + [
         # tape measure round her neck
         Shape("M-28,80 C-34,110 -38,150 -40,196", stroke="#FFC857", width=7),
         Shape("M18,80 C24,112 26,150 28,180", stroke="#FFC857", width=7),
@@ -482,12 +419,13 @@ def beth():
         # gold hoop earring
         Shape(ell(-43, 24, 5, 6), stroke="#FFC857", width=2.5),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=92), face(p), front], 1.0
 
 
 def jacob():
-    p = dict(skin="#C98E66", shade="#AD7250", eyes="#3A2418", brow="#1E1612", lips="#7E4A38", jaw=6,
-             stubble="#3A2A22", stubble_opacity=0.28, scar=True, brow_width=4.2)
+    p = dict(skin="#C98E66", shade="#AD7250", eyes="#3A2418", brow="#1E1612", lips="#7E4A38",
+             stubble="#3A2A22", stubble_opacity=0.28, scar=True, brow_width=4.2,
+             face=dict(length=6, jaw=7, chin="square", cheek=2, nose="long", eye="narrow", brow="thick", ear=1.05))
     hair, light, dark = "#2A1F1A", "#4E3E34", "#140E0A"
     back = [Shape("M-50,-24 C-60,6 -58,34 -50,52 C-42,54 -36,46 -34,36 L-36,-20 Z", hair, dark, 2.5)]
     body = neck(p, 17) + [
@@ -500,19 +438,19 @@ def jacob():
         Shape("M-82,126 h30 v8 h-30 Z M44,126 h30 v8 h-30 Z", "#6A6E78", "#3E414A", 2),
         Shape(f"M-74,150 L-74,160", stroke="#C9C6D6", width=2.5),
         Shape("M-92,200 h36 M40,200 h36", stroke="#3E414A", width=2.5, dash="3,4"),
-    ] + arm_lines(98, "#3E414A")
+    ] + turn.arms("#5A5E68", "#3E414A", p["skin"], p["shade"], "long", BOTTOM, half=98)
     front = [
         Shape("M-48,-4 C-58,-48 -32,-74 4,-74 C40,-74 58,-52 52,-14 C46,-34 32,-46 12,-48 "
               "C-12,-48 -34,-38 -44,-22 Z", hair, dark, 2.5),
         Shape("M-36,-56 C-20,-66 6,-68 24,-60 M-40,-42 C-24,-54 0,-58 20,-52", stroke=light, width=2.5),
         Shape("M46,-30 C52,-18 52,-6 48,4", stroke=hair, width=4),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=98), face(p), front], 1.0
 
 
 def chandra():
     p = dict(skin="#B07850", shade="#92603C", eyes="#2A1810", brow="#141010", lips="#7A3A32", lashes=True,
-             sharp_brows=True, chin=-1)
+             face=dict(length=3, jaw=-2, chin="pointed", cheek=3, nose="long", eye="almond", brow="sharp", ear=0.9))
     hair, light, dark = "#181214", "#3E3438", "#080506"
     back = [Shape("M-50,-24 C-58,16 -54,46 -44,64 L-20,62 L-30,-20 Z", hair, dark, 2.5)]
     body = neck(p, 14) + [
@@ -525,7 +463,7 @@ def chandra():
         # name badge on the polo
         Shape(k.rounded_rect_path(-4, 120, 24, 12, 2), "#FFF4DC", "#C9B79A", 1.5),
         Shape("M0,126 h16", stroke="#7E2A3A", width=2),
-    ] + arm_lines(88, "#9C2862") + [
+    ] + turn.arms("#C4367F", "#9C2862", p["skin"], p["shade"], "long", BOTTOM, half=88, near=False) + [
         # the clipboard held up against her chest
         Shape("M-104,196 L-50,206 L-62,300 L-114,290 Z", "#C99A6B", "#8A5A3C", 2.5),
         Shape("M-98,206 L-56,214 L-66,290 L-108,282 Z", "#FFF4DC", "#D9CDB5", 1.5),
@@ -552,12 +490,13 @@ def chandra():
         Shape("M-56,-8 L-34,-20", stroke="#2B2140", width=5.5),
         Shape("M-56,-8 L-40,-17", stroke="#D63C8F", width=3.5),
     ]
-    return [back, body + braid, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=88) + braid, face(p), front], 1.0
 
 
 def anna():
     p = dict(skin="#FCE3D6", shade="#EEBCA8", eyes="#4F86B8", brow="#C9B27E", lips="#C45A5A", lashes=True,
-             smile="open", jaw=6, chin=-3, blush=0.6)
+             smile="open", blush=0.6,
+             face=dict(length=-5, jaw=3, chin="round", nose="button", eye="big", brow="thin", ear=0.95, mouth=1.1))
     hair, light, dark = "#F3E6C0", "#FFF8E4", "#C9B585"
     back = [Shape(ell(-40, -60, 20, 19), hair, dark, 2.5), Shape(ell(40, -62, 19, 18), hair, dark, 2.5),
             Shape("M-50,-62 C-46,-72 -34,-74 -28,-67 M30,-69 C36,-76 46,-74 50,-66", stroke=light, width=3),
@@ -574,7 +513,7 @@ def anna():
         Shape("M-10,262 L-10,300", stroke="#3F6FA0", width=2.5),
         Shape(ell(-10, 272, 3, 3), "#FFC857"),
         Shape(heart(-4, 160, 2.2), "#FF7B54"),
-    ] + arm_lines(84, "#E0A81E")
+    ] + turn.arms(p["skin"], p["shade"], p["skin"], p["shade"], "none", BOTTOM, half=84)
     front = [
         Shape("M-48,-6 C-54,-50 -28,-70 4,-70 C36,-70 56,-50 50,-10 C46,-24 36,-34 22,-38 C14,-30 4,-28 -4,-36 "
               "C-16,-28 -34,-22 -48,-6 Z", hair, dark, 2.5),
@@ -586,12 +525,13 @@ def anna():
         Shape("M-4,-66 q6,-4 11,0", stroke="#FFC857", width=3),
         Shape(ell(-20, -66, 3, 2) + " " + ell(14, -66, 3, 2), "#FFFFFF", opacity=0.6),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=84), face(p), front], 1.0
 
 
 def isaac():
-    p = dict(skin="#F8DCCB", shade="#E6B59E", eyes="#5A7A5A", brow="#6E5034", lips="#B8706A", chin=4,
-             blush=0.55, stubble="#8A6A50", stubble_opacity=0.14, glasses="#8A6A3A", glasses_width=1.8)
+    p = dict(skin="#F8DCCB", shade="#E6B59E", eyes="#5A7A5A", brow="#6E5034", lips="#B8706A",
+             blush=0.55, stubble="#8A6A50", stubble_opacity=0.14, glasses="#8A6A3A", glasses_width=1.8,
+             face=dict(length=7, jaw=-3, chin="pointed", cheek=1, nose="long", eye="round", eye_size=0.9, brow="soft", ear=1.1))
     hair, light, dark = "#A07850", "#C9A070", "#6E5034"
     back = [Shape("M-52,-26 C-60,4 -58,30 -52,46 L-40,40 L-38,-20 Z", hair, dark, 2.5)]
     body = neck(p, 13, 40) + [
@@ -612,19 +552,20 @@ def isaac():
         Shape(ell(78, 247, 5, 8), "#5FC0DB"),
         Shape("M40,264 l6,20 h12 l-4,-20 Z", "#4A4A5E", "#2B2140", 2),
         Shape("M36,238 h14", stroke="#C9C6D6", width=2.5),
-    ] + arm_lines(86, "#2A8A9C")
+    ] + turn.arms("#3BAFC4", "#2A8A9C", p["skin"], p["shade"], "elbow", BOTTOM, half=86, band="#6FD0DE")
     front = [
         Shape("M-50,0 C-58,-46 -30,-72 4,-72 C40,-72 60,-48 52,-4 L46,-20 L40,-12 L36,-30 L26,-18 L18,-34 "
               "L8,-22 L-2,-36 L-12,-24 L-22,-36 L-30,-22 L-40,-30 L-44,-10 Z", hair, dark, 2.5),
         Shape("M-50,-14 C-58,8 -54,24 -46,34 C-44,20 -42,6 -42,-12 Z", hair, dark, 2.5),
         Shape("M-24,-60 C-10,-68 10,-68 24,-62 M-36,-46 C-30,-52 -24,-54 -18,-54", stroke=light, width=3.5),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=86), face(p), front], 1.0
 
 
 def lily():
     p = dict(skin="#F7E0D0", shade="#E4BCA6", eyes="#2A1E1A", brow="#1C1820", lips="#C0706A", lashes=True,
-             eye_ry=7.2, chin=-2, jaw=-2, blush=0.4)
+             blush=0.4,
+             face=dict(length=-2, jaw=-3, chin="pointed", cheek=1, nose="small", eye="narrow", eye_size=0.95, brow="straight", ear=0.85, mouth=0.85))
     hair, light, dark, streak = "#1C1820", "#3E3844", "#0A080C", "#C8508E"
     back = [Shape("M-54,-30 C-62,0 -62,30 -58,54 L-48,48 L-42,58 L-32,48 L-24,56 L-20,40 L44,40 L48,54 "
                   "L54,44 L60,50 C62,26 62,0 56,-30 Z", hair, dark, 2.5)]
@@ -649,7 +590,7 @@ def lily():
                        (62, 262, "#FF7B54", 2)]:
         body.append(Shape(ell(x, y, r, r * 0.9), c))
         body.append(Shape(ell(x + r * 1.6, y + r, r * 0.4, r * 0.4), c))
-    body += arm_lines(76, shirt_shade)
+    body += turn.arms(shirt, shirt_shade, p["skin"], p["shade"], "long", BOTTOM, half=76)
     front = [
         Shape("M-50,-4 C-58,-48 -30,-70 4,-70 C40,-70 60,-48 52,0 L46,-14 L40,-20 L34,-12 L28,-24 L18,-16 "
               "L10,-28 L0,-18 L-10,-28 L-18,-16 L-28,-26 L-36,-14 L-42,-20 Z", hair, dark, 2.5),
@@ -657,12 +598,13 @@ def lily():
         Shape("M-34,-60 C-40,-44 -42,-32 -40,-22 L-34,-15 C-34,-30 -30,-44 -24,-62 Z", streak, "#9E3A70", 1.5),
         Shape("M-4,-64 C8,-68 20,-66 30,-60", stroke=light, width=3.5),
     ]
-    return [back, body, face(p), front], 1.0
+    return [back, turn.turn_shapes(body, half=76), face(p), front], 1.0
 
 
 def cory():
     p = dict(skin="#D2A07C", shade="#B58260", eyes="#3A2A1E", brow="#3A2420", lips="#9A5A4C", liner=2.4,
-             lidded=True, septum=True, chin=2)
+             lidded=True, septum=True,
+             face=dict(length=4, jaw=-1, chin="pointed", cheek=4, nose="straight", eye="almond", brow="arched", ear=0.9))
     hair, light, dark = "#D63C8F", "#F07AB8", "#9E2266"
     body = neck(p, 13) + [
         torso(80, 22, 14, "#2B2140", "#1A1428"),          # patterned shirt
@@ -684,7 +626,7 @@ def cory():
         Shape(ell(-20, 190, 2.5, 2.5), "#FFF4DC"),
         Shape("M-40,212 h14 v10 h-14 Z", "#B5E08A", "#4E9F5C", 1.5),
         Shape(k.rounded_rect_path(6, 206, 18, 10, 5), "#C86B98", "#8E4F7E", 1.5),
-    ] + arm_lines(80, "#1A1428") + headphones_round_neck("#2B2140", "#2B2140", "#D63C8F")
+    ] + turn.arms("#2B2140", "#1A1428", p["skin"], p["shade"], "short", BOTTOM, half=80) + headphones_round_neck("#2B2140", "#2B2140", "#D63C8F")
     front = [
         # shaved side, long magenta top swept over to the far side
         Shape("M-47,-8 C-50,-34 -40,-48 -26,-52 L-14,-44 C-28,-34 -40,-20 -44,-4 Z", "#3A2A2A", opacity=0.55),
@@ -693,12 +635,12 @@ def cory():
         Shape("M-24,-66 C-6,-74 18,-74 36,-64 M-10,-56 C8,-58 26,-54 40,-44", stroke=light, width=3.5),
         Shape(ell(-43, 18, 3, 3), "#C9C6D6", "#8A8A9E", 1),
     ]
-    return [[], body, face(p), front], 1.0
+    return [[], turn.turn_shapes(body, half=80), face(p), front], 1.0
 
 
 def adam():
     p = dict(skin="#C08A64", shade="#A26F4C", eyes="#3A2418", brow="#1E1612", lips="#7A4230", smile="grin",
-             jaw=9, chin=2, brow_width=4.5)
+             face=dict(length=3, jaw=10, chin="square", cheek=2, nose="broad", eye="narrow", eye_size=0.9, brow="thick", ear=1.15, mouth=1.15))
     hair, light, dark = "#2A201C", "#4E4038", "#140E0A"
     half = 104
     body = neck(p, 21) + [
@@ -719,17 +661,19 @@ def adam():
         Shape(f"M-112,126 C-114,190 -116,250 -116,{BOTTOM} L-90,{BOTTOM} C-90,250 -90,190 -88,132 Z",
               p["skin"], p["shade"], 2.5),
     ]
+    body += turn.arms(p["skin"], p["shade"], p["skin"], p["shade"], "none", BOTTOM, half=104, near=False)
     front = [Shape("M-46,-12 C-50,-48 -26,-64 4,-64 C36,-64 52,-46 49,-14 C44,-30 28,-40 4,-40 "
                    "C-20,-40 -38,-30 -46,-12 Z", hair, dark, 2),
              Shape("M-30,-54 l2,2 M-18,-58 l2,2 M-6,-60 l2,2 M8,-60 l2,2 M22,-56 l2,2 M34,-50 l2,2 "
                    "M-38,-44 l2,2 M-24,-48 l2,2 M-10,-50 l2,2 M6,-52 l2,2 M20,-48 l2,2",
                    stroke=light, width=2.2)]
-    return [[], body, face(p), front], 1.0
+    return [[], turn.turn_shapes(body, half=104), face(p), front], 1.0
 
 
 def estella():
     p = dict(skin="#C28E68", shade="#A4714E", eyes="#2A1810", brow="#5A4A4A", lips="#7A3A32", liner=3.2,
-             lipstick="#A8342C", age_lines=True, chin=-2)
+             lipstick="#A8342C", age_lines=True,
+             face=dict(length=-2, jaw=1, chin="round", cheek=3, nose="hook", eye="almond", brow="arched", ear=0.9, mouth=0.9))
     silver, silver_dark = "#DCDCE6", "#A8A8B8"
     body = neck(p, 13) + [
         torso(80, 22, 14, "#8E2A3A", "#6A1C2A"),
@@ -777,7 +721,7 @@ def estella():
         Shape("M14,-47 C10,-38 12,-30 8,-24", stroke="#FFC857", width=2.5),
         Shape(ell(-43, 26, 5, 7), stroke="#FFC857", width=2.5),
     ]
-    return [[], body, face(p), front], 1.0
+    return [[], turn.turn_shapes(body, half=80), face(p), front], 1.0
 
 
 CAST = {"sophia": sophia, "chris": chris, "alyssa": alyssa, "peter": peter, "jacob": jacob,
