@@ -211,9 +211,11 @@ std::string save_stamp(Engine& engine) {
     return hash_of(save.contents);
 }
 
-bool write_resume_record(Engine& engine, const ResumeRecord& record) {
+bool write_resume_record(Engine& engine, const ResumeRecord& record, RecordKeeping keeping) {
     std::string error;
-    if (write_file_atomically(resume_path(engine), resume_text(record), &error)) return true;
+    WriteOptions options;
+    options.durable = keeping == RecordKeeping::flushed;
+    if (write_file_atomically(resume_path(engine), resume_text(record), &error, options)) return true;
     engine.trace().emit("resume", {TraceField::word("action", "write_failed"), TraceField::text("error", error)});
     return false;
 }

@@ -64,9 +64,19 @@ std::optional<ResumeRecord> parse_resume_text(std::string_view text, std::string
 // was written beside.
 std::string save_stamp(Engine& engine);
 
+// How surely a written record is on storage when the write returns.
+enum class RecordKeeping {
+    // In the system's file cache: a game killed at once still leaves it behind whole (the file
+    // is replaced in one rename), only a power cut may take the last few beats. For every beat,
+    // where a flush (about 10 ms on a plain disk) would hold up the frame.
+    cached,
+    // Flushed to storage: for the game going to the background or ending.
+    flushed,
+};
+
 // The file beside the save: written atomically, read with every check, and removed. A write that
 // fails is reported in the trace and otherwise ignored: the game plays on.
-bool write_resume_record(Engine& engine, const ResumeRecord& record);
+bool write_resume_record(Engine& engine, const ResumeRecord& record, RecordKeeping keeping);
 void clear_resume_record(Engine& engine);
 
 // The record Continue may resume at: one for the chapter that the loaded save holds and written

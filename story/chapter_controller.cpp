@@ -88,7 +88,8 @@ void ChapterController::on_timer(int slot) {
 }
 
 void ChapterController::on_suspend() {
-    remember();
+    // The app may be ended without a word from here on: the place goes to storage.
+    remember(RecordKeeping::flushed);
     keep_seen_lines(engine());
 }
 
@@ -138,7 +139,7 @@ void ChapterController::on_tick() {
     engine.post_input(InputEvent::tap(-1, -1));  // where no button stands: the story's any-tap path
 }
 
-void ChapterController::remember() {
+void ChapterController::remember(RecordKeeping keeping) {
     if (m_ended) return;
     Engine& engine = this->engine();
     const Store& store = store_of(engine);
@@ -166,9 +167,16 @@ void ChapterController::remember() {
     }
     record.take_store(store);
     std::string place = resume_text(record);
-    if (place == m_remembered) return;
-    record.tick = engine.tick_count();
-    if (write_resume_record(engine, record)) m_remembered = std::move(place);
+    const bool flush = keeping == RecordKeeping::flushed;
+    const bool same_place = place == m_remembered;
+    if (same_place && (m_remembered_flushed || !flush)) return;
+    // A record flushed as it stands keeps the tick of the beat that wrote it.
+    record.tick = same_place ? m_remembered_tick : engine.tick_count();
+    if (write_resume_record(engine, record, keeping)) {
+        m_remembered = std::move(place);
+        m_remembered_tick = record.tick;
+        m_remembered_flushed = flush;
+    }
     // The lines read go with the place: a game that is never told it is left (a killed app, a
     // browser tab reloaded or closed) keeps them as far as it keeps the place.
     keep_seen_lines(engine);

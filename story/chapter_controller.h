@@ -4,6 +4,7 @@
 // at the end of the chapter raises the chapter number, saves and shows the interstitial advert.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,8 +47,9 @@ private:
     void trace_beat(const Beat& beat);
     // Asks the renderer to make the next backgrounds ahead of the beats that show them.
     void prepare_backgrounds();
-    // Keeps the resume record up to date with what is on screen (written only when it changed).
-    void remember();
+    // Keeps the resume record up to date with what is on screen (written only when it changed, or
+    // to flush a record so far only cached).
+    void remember(RecordKeeping keeping = RecordKeeping::cached);
     // Puts the screen back as a resume record has it; false if the record does not fit the script.
     bool resume(const ResumeRecord& record);
 
@@ -63,6 +65,8 @@ private:
     bool m_music_loop = true;
     bool m_ended = false;  // the end beat has run: the chapter's progress is in the save
     std::string m_remembered;  // the record last written, without its tick
+    std::int64_t m_remembered_tick = 0;
+    bool m_remembered_flushed = false;
     bool m_line_was_seen = true;  // the line on show had been seen before (the start card counts)
     int m_skip_ticks = 0;
     int m_auto_ticks = 0;      // ticks the line on show has been read with auto-advance on
