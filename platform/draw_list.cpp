@@ -29,59 +29,53 @@ void DrawList::sprite(const std::string& sprite, int frame, double x, double y, 
     call.values[4] = alpha;
 }
 
-void DrawList::fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
-    Call& call = add(Call::Kind::fill);
+DrawList::Call& DrawList::add_rect(Call::Kind kind, double x1, double y1, double x2, double y2, Color color,
+                                   double alpha) {
+    Call& call = add(kind);
     call.values[0] = x1;
     call.values[1] = y1;
     call.values[2] = x2;
     call.values[3] = y2;
     call.values[4] = alpha;
     call.colors = Corners::all(color);
+    return call;
+}
+
+DrawList::Call& DrawList::add_text(Call::Kind kind, const std::string& font, double x, double y,
+                                   const std::string& text, const Corners& colors, double alpha) {
+    Call& call = add(kind);
+    call.name = text;
+    call.font = font;
+    call.values[0] = x;
+    call.values[1] = y;
+    call.values[4] = alpha;
+    call.colors = colors;
+    return call;
+}
+
+void DrawList::fill_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
+    add_rect(Call::Kind::fill, x1, y1, x2, y2, color, alpha);
 }
 
 void DrawList::outline_round_rect(double x1, double y1, double x2, double y2, Color color, double alpha) {
-    Call& call = add(Call::Kind::outline);
-    call.values[0] = x1;
-    call.values[1] = y1;
-    call.values[2] = x2;
-    call.values[3] = y2;
-    call.values[4] = alpha;
-    call.colors = Corners::all(color);
+    add_rect(Call::Kind::outline, x1, y1, x2, y2, color, alpha);
 }
 
 void DrawList::text(const std::string& font, double x, double y, const std::string& text, const Corners& colors,
                     double alpha) {
-    Call& call = add(Call::Kind::text);
-    call.name = text;
-    call.font = font;
-    call.values[0] = x;
-    call.values[1] = y;
-    call.values[4] = alpha;
-    call.colors = colors;
+    add_text(Call::Kind::text, font, x, y, text, colors, alpha);
 }
 
 void DrawList::text_wrapped(const std::string& font, double x, double y, const std::string& text,
                             double line_separation, double wrap_width, const Corners& colors, double alpha) {
-    Call& call = add(Call::Kind::text_wrapped);
-    call.name = text;
-    call.font = font;
-    call.values[0] = x;
-    call.values[1] = y;
+    Call& call = add_text(Call::Kind::text_wrapped, font, x, y, text, colors, alpha);
     call.values[2] = line_separation;
     call.values[3] = wrap_width;
-    call.values[4] = alpha;
-    call.colors = colors;
 }
 
 void DrawList::text_outline(const std::string& font, double x, double y, const std::string& text,
                             const Corners& colors, double alpha) {
-    Call& call = add(Call::Kind::text_outline);
-    call.name = text;
-    call.font = font;
-    call.values[0] = x;
-    call.values[1] = y;
-    call.values[4] = alpha;
-    call.colors = colors;
+    add_text(Call::Kind::text_outline, font, x, y, text, colors, alpha);
 }
 
 void DrawList::replay(Renderer& renderer) const {

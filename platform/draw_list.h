@@ -49,6 +49,10 @@ private:
         friend bool operator==(const Call&, const Call&) = default;
     };
     Call& add(Call::Kind kind);
+    // A rounded rectangle (filled or outlined), and a text (in one row, wrapped or outlined).
+    Call& add_rect(Call::Kind kind, double x1, double y1, double x2, double y2, Color color, double alpha);
+    Call& add_text(Call::Kind kind, const std::string& font, double x, double y, const std::string& text,
+                   const Corners& colors, double alpha);
 
     std::vector<Call> m_calls;
 };

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <limits>
 
 #include "platform/contrast.h"
 #include "platform/sdl/image_loader.h"
@@ -45,25 +46,93 @@ std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
 }
 
-// Drops the least recently drawn rows until the cache is within the budget; rows drawn in this
-// frame stay, since the frame may still hold them.
-template <class Rows>
-void trim_rows(Rows& rows, std::size_t& bytes, double budget, std::uint64_t frame) {
-    while (static_cast<double>(bytes) > budget) {
-        auto oldest = rows.end();
-        for (auto it = rows.begin(); it != rows.end(); ++it) {
-            if (it->second.last_used == frame) continue;
-            if (oldest == rows.end() || it->second.last_used < oldest->second.last_used) oldest = it;
+// The row's glyphs in white on transparent, as ARGB pixels whose colour can be painted over.
+SDL_Surface* paintable_glyphs(TTF_Font* ttf, const std::string& row) {
+    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!glyphs) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    return surface;
+}
+
+// Gives every pixel the colour `paint(x, y)` says and keeps its coverage.
+template <class Paint>
+void paint_pixels(SDL_Surface* surface, const Paint& paint) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Color c = paint(x, y);
+            pixels[x] = (pixels[x] & 0xFF000000u) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
         }
-        if (oldest == rows.end()) return;
-        bytes -= row_bytes(oldest->second.width, oldest->second.height);
-        SDL_DestroyTexture(oldest->second.texture);
-        rows.erase(oldest);
     }
 }
 
+// The colour a quad with these corner colours gives the point (u, v): the quad is two triangles
+// split along the diagonal from top-left to bottom-right, each blending its three corners.
+Color quad_colour(const std::array<std::uint8_t, 12>& corners, float u, float v) {
+    auto channel = [&](int c) {
+        const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
+        const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br : (1 - v) * tl + u * br + (v - u) * bl;
+        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    return {channel(0), channel(1), channel(2)};
+}
 
 }  // namespace
+
+template <class Key>
+const SdlRenderer::TextRow* SdlRenderer::RowCache<Key>::find(const Key& key, std::uint64_t frame) {
+    auto it = m_rows.find(key);
+    if (it == m_rows.end()) return nullptr;
+    it->second.last_used = frame;
+    return &it->second;
+}
+
+template <class Key>
+const SdlRenderer::TextRow* SdlRenderer::RowCache<Key>::keep(Key key, SDL_Renderer* renderer, SDL_Surface* surface,
+                                                             std::uint64_t frame, double budget_bytes) {
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const TextRow entry{texture, surface->w, surface->h, frame};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    const std::size_t bytes = row_bytes(entry.width, entry.height);
+    while (static_cast<double>(m_bytes) > budget_bytes - static_cast<double>(bytes)) {
+        auto oldest = m_rows.end();
+        for (auto it = m_rows.begin(); it != m_rows.end(); ++it) {
+            if (it->second.last_used == frame) continue;
+            if (oldest == m_rows.end() || it->second.last_used < oldest->second.last_used) oldest = it;
+        }
+        if (oldest == m_rows.end()) break;
+        m_bytes -= row_bytes(oldest->second.width, oldest->second.height);
+        SDL_DestroyTexture(oldest->second.texture);
+        m_rows.erase(oldest);
+    }
+    m_bytes += bytes;
+    return &(m_rows[std::move(key)] = entry);
+}
+
+template <class Key>
+void SdlRenderer::RowCache<Key>::forget_unused(std::uint64_t frame) {
+    for (auto it = m_rows.begin(); it != m_rows.end();) {
+        if (frame - it->second.last_used > text_row_lifetime) {
+            SDL_DestroyTexture(it->second.texture);
+            m_bytes -= row_bytes(it->second.width, it->second.height);
+            it = m_rows.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+template <class Key>
+void SdlRenderer::RowCache<Key>::clear() {
+    for (auto& [key, row] : m_rows) SDL_DestroyTexture(row.texture);
+    m_rows.clear();
+    m_bytes = 0;
+}
 
 SdlRenderer::SdlRenderer(Screen& screen, const AssetCatalog& assets, const FileSource& files,
                          TextMeasure& measure)
@@ -79,17 +148,10 @@ void SdlRenderer::reload_textures() {
     }
     m_art.clear();
     m_art_bytes = 0;
-    for (auto& [key, panel] : m_panels) SDL_DestroyTexture(panel.texture);
     m_panels.clear();
-    for (auto& [key, row] : m_tinted) SDL_DestroyTexture(row.texture);
     m_tinted.clear();
-    m_tinted_bytes = 0;
-    for (auto& [key, row] : m_outlined) SDL_DestroyTexture(row.texture);
     m_outlined.clear();
-    m_outlined_bytes = 0;
-    for (auto& [key, row] : m_text) SDL_DestroyTexture(row.texture);
     m_text.clear();
-    m_text_bytes = 0;
     m_fonts.clear();
     m_texture_scale = m_screen.scale();
     m_outdated = true;
@@ -114,36 +176,10 @@ void SdlRenderer::end_frame() {
     // The first frame has taken what it drew; the rest was for another pixel scale.
     if (m_first && m_first->idle()) m_first.reset();
     if (m_frame % 60 != 0) return;
-    for (auto it = m_text.begin(); it != m_text.end();) {
-        if (m_frame - it->second.last_used > text_row_lifetime) {
-            SDL_DestroyTexture(it->second.texture);
-            m_text_bytes -= row_bytes(it->second.width, it->second.height);
-            it = m_text.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = m_panels.begin(); it != m_panels.end();) {
-        if (m_frame - it->second.last_used > text_row_lifetime) {
-            SDL_DestroyTexture(it->second.texture);
-            it = m_panels.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    auto sweep = [&](auto& rows, std::size_t& bytes) {
-        for (auto it = rows.begin(); it != rows.end();) {
-            if (m_frame - it->second.last_used > text_row_lifetime) {
-                SDL_DestroyTexture(it->second.texture);
-                bytes -= row_bytes(it->second.width, it->second.height);
-                it = rows.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    };
-    sweep(m_tinted, m_tinted_bytes);
-    sweep(m_outlined, m_outlined_bytes);
+    m_text.forget_unused(m_frame);
+    m_panels.forget_unused(m_frame);
+    m_tinted.forget_unused(m_frame);
+    m_outlined.forget_unused(m_frame);
 }
 
 std::optional<MadeArt> SdlRenderer::made_art(const std::string& file, int width, int height) {
@@ -232,10 +268,7 @@ void SdlRenderer::trim_art() {
 
 SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_radius) {
     const auto key = std::pair{pixel_width, pixel_height};
-    if (auto it = m_panels.find(key); it != m_panels.end()) {
-        it->second.last_used = m_frame;
-        return it->second.texture;
-    }
+    if (const TextRow* kept = m_panels.find(key, m_frame)) return kept->texture;
     // White coverage with a ring one pixel wide outside the edge fading to transparent, as the
     // triangle fan with its fringe drew it; colour and alpha come from the texture's modulation.
     const int w = pixel_width + 2;
@@ -259,12 +292,10 @@ SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_r
             row[x] = (a << 24) | 0x00FFFFFFu;
         }
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    m_panels[key] = TextRow{texture, w, h, m_frame};
-    return texture;
+    // A few panel sizes in all: no budget.
+    const TextRow* kept =
+        m_panels.keep(key, m_screen.renderer(), surface, m_frame, std::numeric_limits<double>::infinity());
+    return kept ? kept->texture : nullptr;
 }
 
 std::pair<int, int> background_pixels(double scale) {
@@ -547,72 +578,37 @@ void SdlRenderer::outline_round_rect(double x1, double y1, double x2, double y2,
                        static_cast<int>(indices.size()));
 }
 
+double SdlRenderer::text_budget() const {
+    return text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
+}
+
 const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const std::string& row) {
-    const auto key = std::pair{font, row};
-    if (auto it = m_text.find(key); it != m_text.end()) {
-        it->second.last_used = m_frame;
-        return &it->second;
-    }
+    auto key = std::pair{font, row};
+    if (const TextRow* kept = m_text.find(key, m_frame)) return kept;
     TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
     if (!ttf) return nullptr;
     // White glyphs: the corner colours come from the vertices.
     SDL_Surface* surface = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
-    TextRow entry{texture, surface->w, surface->h, m_frame};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    ++m_text_rows_rendered;
-    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
-    trim_rows(m_text, m_text_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
-    m_text_bytes += row_bytes(entry.width, entry.height);
-    return &(m_text[key] = entry);
+    const TextRow* made = m_text.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
+    if (made) ++m_text_rows_rendered;
+    return made;
 }
 
 const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, const std::string& row,
-                                                   const std::array<std::uint8_t, 12>& corners) {
+                                                   const CornerBytes& corners) {
     auto key = std::tuple{font, row, corners};
-    if (auto it = m_tinted.find(key); it != m_tinted.end()) {
-        it->second.last_used = m_frame;
-        return &it->second;
-    }
+    if (const TextRow* kept = m_tinted.find(key, m_frame)) return kept;
     TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
     if (!ttf) return nullptr;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) return nullptr;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(glyphs);
+    SDL_Surface* surface = paintable_glyphs(ttf, row);
     if (!surface) return nullptr;
-    // The glyphs' coverage stays; their colour is what the gradient quad gives each pixel's
-    // centre: the quad is two triangles split along the diagonal from top-left to bottom-right,
-    // each blending its three corners.
+    // The glyphs' coverage stays; their colour is what the gradient quad gives each pixel's centre.
     const float w = static_cast<float>(surface->w);
     const float h = static_cast<float>(surface->h);
-    for (int y = 0; y < surface->h; ++y) {
-        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        const float v = (static_cast<float>(y) + 0.5f) / h;
-        for (int x = 0; x < surface->w; ++x) {
-            const float u = (static_cast<float>(x) + 0.5f) / w;
-            auto channel = [&](int c) {
-                const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
-                const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br
-                                           : (1 - v) * tl + u * br + (v - u) * bl;
-                return static_cast<Uint32>(std::clamp(std::lround(value), 0L, 255L));
-            };
-            pixels[x] = (pixels[x] & 0xFF000000u) | (channel(0) << 16) | (channel(1) << 8) | channel(2);
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
-    TextRow entry{texture, surface->w, surface->h, m_frame};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
-    trim_rows(m_tinted, m_tinted_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
-    m_tinted_bytes += row_bytes(entry.width, entry.height);
-    return &(m_tinted[std::move(key)] = entry);
+    paint_pixels(surface, [&](int x, int y) {
+        return quad_colour(corners, (static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
+    });
+    return m_tinted.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
 }
 
 std::vector<SdlRenderer::PlacedRow> SdlRenderer::place_rows(double x, double y,
@@ -670,17 +666,6 @@ std::array<std::uint8_t, 12> corner_bytes(const std::array<Rgba, 4>& corners) {
     return tint;
 }
 
-// The colour a quad with these corner colours gives the point (u, v): the quad is two triangles
-// split along the diagonal from top-left to bottom-right, each blending its three corners.
-Color quad_colour(const std::array<std::uint8_t, 12>& corners, float u, float v) {
-    auto channel = [&](int c) {
-        const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
-        const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br : (1 - v) * tl + u * br + (v - u) * bl;
-        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-    };
-    return {channel(0), channel(1), channel(2)};
-}
-
 // Logical pixels of the contrast outline around each glyph.
 constexpr double outline_width = 1;
 
@@ -712,12 +697,9 @@ void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& 
 }
 
 const SdlRenderer::TextRow* SdlRenderer::outline_row(const std::string& font, const std::string& row,
-                                                    const std::array<std::uint8_t, 12>& corners) {
+                                                    const CornerBytes& corners) {
     auto key = std::tuple{font, row, corners};
-    if (auto it = m_outlined.find(key); it != m_outlined.end()) {
-        it->second.last_used = m_frame;
-        return &it->second;
-    }
+    if (const TextRow* kept = m_outlined.find(key, m_frame)) return kept;
     TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
     if (!ttf) return nullptr;
     const int grow = std::max(1, static_cast<int>(std::lround(outline_width * m_screen.scale())));
@@ -726,33 +708,17 @@ const SdlRenderer::TextRow* SdlRenderer::outline_row(const std::string& font, co
     if (TTF_SizeUTF8(ttf, row.c_str(), &plain_w, &plain_h) != 0 || plain_w <= 0 || plain_h <= 0) return nullptr;
     // The font is shared: its outline is set for this one rendering only.
     TTF_SetFontOutline(ttf, grow);
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(ttf, row.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = paintable_glyphs(ttf, row);
     TTF_SetFontOutline(ttf, 0);
-    if (!glyphs) return nullptr;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(glyphs);
     if (!surface) return nullptr;
     // Each outline pixel takes the ink that stands out from the text colour at that place, so
     // that a name whose colours run from dark to light is ringed in white and then in black.
-    for (int y = 0; y < surface->h; ++y) {
-        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+    paint_pixels(surface, [&](int x, int y) {
+        const float u = std::clamp((static_cast<float>(x - grow) + 0.5f) / static_cast<float>(plain_w), 0.0f, 1.0f);
         const float v = std::clamp((static_cast<float>(y - grow) + 0.5f) / static_cast<float>(plain_h), 0.0f, 1.0f);
-        for (int x = 0; x < surface->w; ++x) {
-            const float u = std::clamp((static_cast<float>(x - grow) + 0.5f) / static_cast<float>(plain_w), 0.0f, 1.0f);
-            const Color ink = contrasting_ink(quad_colour(corners, u, v));
-            pixels[x] = (pixels[x] & 0xFF000000u) | (Uint32{ink.r} << 16) | (Uint32{ink.g} << 8) | ink.b;
-        }
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
-    TextRow entry{texture, surface->w, surface->h, m_frame};
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const double budget = text_budget_bytes * std::max(1.0, m_screen.scale() * m_screen.scale());
-    trim_rows(m_outlined, m_outlined_bytes, budget - static_cast<double>(row_bytes(entry.width, entry.height)), m_frame);
-    m_outlined_bytes += row_bytes(entry.width, entry.height);
-    return &(m_outlined[std::move(key)] = entry);
+        return contrasting_ink(quad_colour(corners, u, v));
+    });
+    return m_outlined.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
 }
 
 void SdlRenderer::draw_text_outline(double x, double y, const std::string& text, const Corners& colors,

@@ -21,6 +21,8 @@
 #include "platform/sdl/font_cache.h"
 #include "platform/sdl/text_gradient.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace summer {
@@ -120,6 +122,29 @@ private:
         int height = 0;
         std::uint64_t last_used = 0;
     };
+    // Textures of text rows (or panels) by what they show, each with the frame that drew it last:
+    // kept while they fit a budget, the least recently drawn going first, and given back when not
+    // drawn for a while.
+    template <class Key>
+    class RowCache {
+    public:
+        // The row, marked as drawn in this frame; nullptr if there is none yet.
+        const TextRow* find(const Key& key, std::uint64_t frame);
+        // Makes the surface a blended texture (and frees the surface) and keeps it, dropping the
+        // least recently drawn rows to stay within the budget; rows drawn in this frame stay,
+        // since the frame may still hold them. nullptr if there is no surface or no texture.
+        const TextRow* keep(Key key, SDL_Renderer* renderer, SDL_Surface* surface, std::uint64_t frame,
+                            double budget_bytes);
+        // Gives back the rows not drawn for a while.
+        void forget_unused(std::uint64_t frame);
+        void clear();
+        std::size_t size() const { return m_rows.size(); }
+
+    private:
+        std::map<Key, TextRow> m_rows;
+        std::size_t m_bytes = 0;
+    };
+    using CornerBytes = std::array<std::uint8_t, 12>;
 
     const Art* art(const std::string& file, int width, int height);
     void continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha);
@@ -130,11 +155,11 @@ private:
     void trim_art();
     SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
     const TextRow* text_row(const std::string& font, const std::string& row);
-    const TextRow* tinted_row(const std::string& font, const std::string& row,
-                              const std::array<std::uint8_t, 12>& corners);
+    const TextRow* tinted_row(const std::string& font, const std::string& row, const CornerBytes& corners);
     // A row's contrast outline with the colours baked in, from the row's corner colours.
-    const TextRow* outline_row(const std::string& font, const std::string& row,
-                               const std::array<std::uint8_t, 12>& corners);
+    const TextRow* outline_row(const std::string& font, const std::string& row, const CornerBytes& corners);
+    // The text budget of each kind of row, at the screen's pixel scale.
+    double text_budget() const;
     // Each row's four corner colours as the block's gradient gives them (top-left, top-right,
     // bottom-right, bottom-left), with its place and size; rows with no glyphs are left out.
     struct PlacedRow {
@@ -155,12 +180,10 @@ private:
     FontCache m_fonts;
     std::string m_font = FontCache::default_font;
     std::map<std::tuple<std::string, int, int>, Art> m_art;  // file, pixel width, pixel height
-    std::map<std::pair<std::string, std::string>, TextRow> m_text;  // font, row
+    RowCache<std::pair<std::string, std::string>> m_text;  // font, row
     // Rasterised art stays while it fits a budget, the least recently drawn going first, so that
     // memory does not grow with the number of backgrounds and portraits a playthrough shows.
     std::size_t m_art_bytes = 0;
-    std::size_t m_text_bytes = 0;    // of m_text
-    std::size_t m_tinted_bytes = 0;  // of m_tinted
     ArtCache m_art_cache;
     ArtPreparer m_preparer{m_files};
     std::unique_ptr<ArtPreparer> m_first;
@@ -175,13 +198,12 @@ private:
     std::uint64_t m_stand_ins = 0;
     // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
     // fan as large as the dialogue box slowly, and the box is drawn every tick.
-    std::map<std::pair<int, int>, TextRow> m_panels;
+    RowCache<std::pair<int, int>> m_panels;
     // Opaque rows with their corner colours baked in (top-left, top-right, bottom-right,
     // bottom-left, RGB each): a plain copy instead of a gradient quad, which the software
     // renderer draws slowly.
-    std::map<std::tuple<std::string, std::string, std::array<std::uint8_t, 12>>, TextRow> m_tinted;
-    std::map<std::tuple<std::string, std::string, std::array<std::uint8_t, 12>>, TextRow> m_outlined;
-    std::size_t m_outlined_bytes = 0;
+    RowCache<std::tuple<std::string, std::string, CornerBytes>> m_tinted;
+    RowCache<std::tuple<std::string, std::string, CornerBytes>> m_outlined;
     double m_texture_scale = 0;  // the screen scale the cached textures were made at
     std::uint64_t m_frame = 0;
     std::uint64_t m_text_rows_rendered = 0;
