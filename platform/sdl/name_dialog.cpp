@@ -107,6 +107,15 @@ void NameDialog::tap(double x, double y) {
     }
 }
 
+NameDialog::Look NameDialog::look(std::uint64_t frame) const {
+    return {m_text, m_preview, m_caret, m_selected, caret_shown(frame)};
+}
+
+std::uint64_t NameDialog::frames_to_blink(std::uint64_t frame) const {
+    if (m_selected) return 0;
+    return blink_frames - frame % blink_frames;
+}
+
 void NameDialog::draw(Renderer& r, TextMeasure& measure, std::uint64_t frame) const {
     const std::string previous_font = r.current_font();
     r.set_font("font_default");
@@ -157,7 +166,7 @@ void NameDialog::draw(Renderer& r, TextMeasure& measure, std::uint64_t frame) co
     if (!m_preview.empty()) {
         r.draw_text(caret_x, text_y, m_preview, Corners::all(Color{120, 110, 140}), 1);
     }
-    if (!m_selected && (frame / 30) % 2 == 0) {
+    if (caret_shown(frame)) {
         r.fill_round_rect(caret_x, text_y - 1, caret_x + 2, text_y + 25, ink, 1);
     }
 

@@ -44,8 +44,21 @@ public:
     std::size_t caret() const { return m_caret; }  // byte offset into the text
 
     // Draws over whatever is on the screen; leaves the renderer's current font as it was. The
-    // caret blinks with the frame count.
+    // caret blinks with the frame count (frames of 1/60 s).
     void draw(Renderer& renderer, TextMeasure& measure, std::uint64_t frame) const;
+
+    // All that the drawing at a frame depends on: frames with the same look are the same picture.
+    struct Look {
+        std::string text;
+        std::string preview;
+        std::size_t caret = 0;
+        bool selected = false;
+        bool caret_shown = false;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+    Look look(std::uint64_t frame) const;
+    // Frames from `frame` until the caret next blinks on or off; 0 while no caret is shown at all.
+    std::uint64_t frames_to_blink(std::uint64_t frame) const;
 
     struct Box {
         double x1, y1, x2, y2;
@@ -57,6 +70,9 @@ public:
     static constexpr Box cancel_button{170, 340, 340, 395};
 
 private:
+    static constexpr std::uint64_t blink_frames = 30;  // the caret is on, then off, this long
+    bool caret_shown(std::uint64_t frame) const { return !m_selected && (frame / blink_frames) % 2 == 0; }
+
     std::string m_message;
     std::string m_prefilled;
     std::string m_text;

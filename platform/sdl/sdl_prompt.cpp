@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/text_entry.h"
@@ -19,14 +21,25 @@ std::string SdlPrompt::ask(const std::string& message, const std::string& prefil
     SDL_Texture* backdrop = m_screen.snapshot();
     const bool live = m_screen.has_window();
     if (live) start_text_entry();
+    // Drawn and presented only when its picture changes (a key, a tap, the caret's blink) or the
+    // window lost what it showed.
+    std::optional<NameDialog::Look> shown;
+    m_redraw = true;
     while (!dialog.done()) {
-        draw(dialog, backdrop);
+        NameDialog::Look look = dialog.look(m_frames);
+        if (m_redraw || look != shown) {
+            draw(dialog, backdrop);
+            shown = std::move(look);
+            m_redraw = false;
+        }
         Step step = m_script ? m_script(dialog) : Step::none;
         if (step == Step::quit) {
             m_quit = true;
             dialog.cancel();
-        } else if (step == Step::none) {
-            if (!live || !handle_live_events(dialog)) dialog.cancel();
+        } else if (step == Step::handled) {
+            ++m_frames;  // one scripted step a frame
+        } else if (!live || !handle_live_events(dialog)) {
+            dialog.cancel();
         }
     }
     if (live) stop_text_entry();
@@ -46,15 +59,25 @@ void SdlPrompt::draw(const NameDialog& dialog, void* backdrop) {
     m_renderer.draw_last_background();
     m_screen.shade_margins(0.45);
     m_screen.draw_snapshot(static_cast<SDL_Texture*>(backdrop));
-    dialog.draw(m_renderer, m_measure, m_frames++);
+    dialog.draw(m_renderer, m_measure, m_frames);
     m_renderer.end_frame();
     m_screen.present();
 }
 
 bool SdlPrompt::handle_live_events(NameDialog& dialog) {
     auto* window = dynamic_cast<WindowScreen*>(&m_screen);
+    // Asleep until an event comes or the caret blinks; the time asleep moves the caret's clock.
+    const std::uint64_t blink = dialog.frames_to_blink(m_frames);
+    const Uint64 asleep_from = SDL_GetTicks64();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    const bool woken = blink == 0 ? SDL_WaitEvent(&event) != 0
+                                  : SDL_WaitEventTimeout(&event, static_cast<int>((blink * 1000 + 59) / 60)) != 0;
+    m_asleep_ms += SDL_GetTicks64() - asleep_from;
+    const std::uint64_t asleep_frames = m_asleep_ms * 60 / 1000;
+    m_frames += asleep_frames - m_asleep_frames;
+    m_asleep_frames = asleep_frames;
+    if (!woken) return true;
+    do {
         switch (event.type) {
             case SDL_QUIT:
                 m_quit = true;
@@ -94,17 +117,20 @@ bool SdlPrompt::handle_live_events(NameDialog& dialog) {
                 break;
             case SDL_WINDOWEVENT:
                 if (window && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window->update_size();
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    m_redraw = true;
+                }
                 break;
             case SDL_RENDER_DEVICE_RESET:
                 if (window) window->reset_canvas();
                 m_renderer.reload_textures();
+                m_redraw = true;
                 break;
             default:
                 break;
         }
         if (dialog.done()) return true;
-    }
-    SDL_Delay(8);  // vsync paces the loop where it is on; this keeps it from spinning where not
+    } while (SDL_PollEvent(&event));
     return true;
 }
 

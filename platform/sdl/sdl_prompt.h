@@ -5,6 +5,7 @@
 // instead, one scripted step per frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -37,7 +38,9 @@ public:
 
 private:
     void draw(const NameDialog& dialog, void* backdrop);
-    bool handle_live_events(NameDialog& dialog);  // false once nothing live can answer
+    // Sleeps until the player does something or the caret blinks, then takes the events; false
+    // once nothing live can answer.
+    bool handle_live_events(NameDialog& dialog);
 
     Screen& m_screen;
     SdlRenderer& m_renderer;
@@ -45,7 +48,12 @@ private:
     Trace& m_trace;
     Script m_script;
     bool m_quit = false;
+    bool m_redraw = false;  // the window lost what it showed
+    // The caret's clock, in frames of 1/60 s: one a scripted step, and the time the player's
+    // prompt slept, in whole frames.
     std::uint64_t m_frames = 0;
+    std::uint64_t m_asleep_ms = 0;
+    std::uint64_t m_asleep_frames = 0;
 };
 
 }  // namespace summer

@@ -1,7 +1,11 @@
 // The name prompt's editing: prefilled and selected, typing, Backspace by whole characters,
-// OK and Cancel, and drawing that leaves the current font alone.
+// OK and Cancel, drawing that leaves the current font alone, and a look that says when the
+// drawing changes.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/draw_list.h"
 #include "platform/headless/headless_renderer.h"
 #include "platform/sdl/name_dialog.h"
 
@@ -147,6 +151,43 @@ TEST(NameDialog, DrawsMessageAndTextAndKeepsTheCurrentFont) {
     }
     EXPECT_TRUE(message);
     EXPECT_TRUE(text);
+}
+
+// The prompt draws only when the look changes, and sleeps until the caret's next blink.
+TEST(NameDialog, ItsLookChangesExactlyWhenItsDrawingDoesAndItsBlinkIsForeseen) {
+    FixedWidthMeasure measure;
+    HeadlessRenderer backend(measure);
+    ChangedFrameRenderer frames(backend);
+    NameDialog dialog("Enter your name.", "Player");
+    std::optional<NameDialog::Look> last;
+    std::uint64_t frame = 0;
+    int changes = 0;
+    auto show = [&](int count) {
+        for (int i = 0; i < count; ++i, ++frame) {
+            const auto drawn = frames.frames_drawn();
+            frames.begin_frame();
+            dialog.draw(frames, measure, frame);
+            frames.end_frame();
+            const NameDialog::Look look = dialog.look(frame);
+            EXPECT_EQ(frames.frames_drawn() != drawn, look != last) << "frame " << frame;
+            changes += look != last;
+            last = look;
+            const std::uint64_t blink = dialog.frames_to_blink(frame);
+            if (blink == 0) continue;
+            for (std::uint64_t k = 1; k < blink; ++k) EXPECT_EQ(dialog.look(frame + k), look) << frame << "+" << k;
+            EXPECT_NE(dialog.look(frame + blink), look) << "frame " << frame;
+        }
+    };
+    show(45);  // the prefilled name selected: no caret, one picture
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(dialog.frames_to_blink(frame), 0u);
+    dialog.type("Sam");
+    show(100);  // typed, then the caret blinking on and off
+    dialog.caret_left();
+    show(3);
+    dialog.set_preview("\xE3\x81\x8B");  // an IME composition
+    show(3);
+    EXPECT_GE(changes, 6);
 }
 
 }  // namespace
