@@ -62,6 +62,7 @@ bool WindowLoop::step() {
     }
     if (m_observer && (report.ticks > 0 || report.presented)) {
         report.work_seconds = seconds_now() - started;
+        report.last_tick = engine.tick_count();
         m_observer(report);
     }
     // A replay that only has its quit left ends on the frame just shown, as the player's quit

@@ -3,6 +3,7 @@
 // over both; a browser calls the step once per animation frame and does its own waiting.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,7 @@ void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEve
 struct StepReport {
     double work_seconds = 0;  // from the step's start to its end, the present included
     int ticks = 0;
+    std::int64_t last_tick = 0;  // the engine's tick count after the step
     bool presented = false;
 };
 

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -118,7 +119,14 @@ int main(int argc, char** argv) {
 
     std::vector<double> work_ms;
     std::vector<double> cpu_ms;  // the main thread's CPU time since the last step (its wait is idle)
-    std::vector<std::pair<double, int>> slowest;  // work and ticks of the slowest steps
+    // The slowest steps by wall time and by CPU time: the work and the step's last tick.
+    std::vector<std::pair<double, std::int64_t>> slowest;
+    std::vector<std::pair<double, std::int64_t>> busiest;
+    auto keep_top = [](std::vector<std::pair<double, std::int64_t>>& top, double ms, std::int64_t tick) {
+        top.emplace_back(ms, tick);
+        std::sort(top.rbegin(), top.rend());
+        if (top.size() > 5) top.pop_back();
+    };
     double cpu_before = thread_cpu_ms();
     int presents = 0;
     int ticks = 0;
@@ -128,10 +136,9 @@ int main(int argc, char** argv) {
         work_ms.push_back(step.work_seconds * 1000);
         const double cpu_now = thread_cpu_ms();
         cpu_ms.push_back(cpu_now - cpu_before);
+        keep_top(slowest, step.work_seconds * 1000, step.last_tick);
+        keep_top(busiest, cpu_now - cpu_before, step.last_tick);
         cpu_before = cpu_now;
-        slowest.emplace_back(step.work_seconds * 1000, step.ticks);
-        std::sort(slowest.rbegin(), slowest.rend());
-        if (slowest.size() > 5) slowest.pop_back();
         presents += step.presented ? 1 : 0;
         ticks += step.ticks;
     };
@@ -154,9 +161,13 @@ int main(int argc, char** argv) {
                 percentile(work_ms, 0.5), percentile(work_ms, 0.99), worst(work_ms), over(work_ms));
     std::printf("    main-thread work a step, CPU:  median %.2f ms, 99th percentile %.2f ms, worst %.2f ms, %ld over 16.7 ms\n",
                 percentile(cpu_ms, 0.5), percentile(cpu_ms, 0.99), worst(cpu_ms), over(cpu_ms));
-    std::printf("    slowest steps (wall):");
-    for (const auto& [ms, step_ticks] : slowest) std::printf(" %.1f ms (%d %s)", ms, step_ticks, step_ticks == 1 ? "tick" : "ticks");
-    std::printf("\n");
+    auto print_top = [](const char* what, const std::vector<std::pair<double, std::int64_t>>& top) {
+        std::printf("    slowest steps (%s):", what);
+        for (const auto& [ms, tick] : top) std::printf(" %.1f ms (tick %lld)", ms, static_cast<long long>(tick));
+        std::printf("\n");
+    };
+    print_top("wall", slowest);
+    print_top("CPU", busiest);
     if (program_mb > 0) {
         std::printf("  the same road played again by summerstory: peak memory %.1f MB (target 40 MB)\n", program_mb);
     }
