@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     std::ofstream(replay) << script;
 
     std::vector<double> work_ms;
-    std::vector<double> cpu_ms;  // the main thread's CPU time since the last step (its wait is idle)
+    std::vector<double> cpu_ms;  // the main thread's CPU time in each step
     // The slowest steps by wall time and by CPU time: the work and the step's last tick.
     std::vector<std::pair<double, std::int64_t>> slowest;
     std::vector<std::pair<double, std::int64_t>> busiest;
@@ -135,9 +135,13 @@ int main(int argc, char** argv) {
         if (step.ticks == 0 && !step.presented) return;  // the start's own work is the first step's
         work_ms.push_back(step.work_seconds * 1000);
         const double cpu_now = thread_cpu_ms();
-        cpu_ms.push_back(cpu_now - cpu_before);
+        // The thread's CPU time since the last step, but never more than this step's wall time:
+        // what is above it was spent before the step began (the wait, or the start before the
+        // first step), and the start is measured apart.
+        const double step_cpu = std::min(cpu_now - cpu_before, step.work_seconds * 1000);
+        cpu_ms.push_back(step_cpu);
         keep_top(slowest, step.work_seconds * 1000, step.last_tick);
-        keep_top(busiest, cpu_now - cpu_before, step.last_tick);
+        keep_top(busiest, step_cpu, step.last_tick);
         cpu_before = cpu_now;
         presents += step.presented ? 1 : 0;
         ticks += step.ticks;
