@@ -1416,43 +1416,60 @@ def phone(svg):
     b.shadow(svg, 410, 566, 130, 16, "#2B2140", 0.3)
     b.rect(svg, 282, 120, 236, 440, "#2B2140", "#1A1428", 34, 3)
     b.rect(svg, 294, 132, 212, 416, "#FFF4DC", None, 24)
-    # app bar in turquoise with the Splashr drop
-    b.path(svg, k.rounded_rect_path(294, 132, 212, 64, 24) , "#2EC4C4")
+    # app bar in turquoise: the Splashr drop, the app's name and the follower counter
+    b.path(svg, k.rounded_rect_path(294, 132, 212, 64, 24), "#2EC4C4")
     b.rect(svg, 294, 170, 212, 26, "#2EC4C4")
     b.rect(svg, 370, 140, 60, 10, "#1A1428", None, 5)
     b.path(svg, "M318,184 C318,172 330,162 330,156 C330,162 342,172 342,184 C342,192 318,192 318,184 Z",
            "#FFFFFF")
-    b.path(svg, "M352,172 h60", "none", "#FFFFFF", 7)
-    b.path(svg, "M352,172 h60", "none", "#2EC4C4", 0.1)
+    svg.text("Splashr", 350, 183, "#FFFFFF", font="lobster", size=19, anchor="start")
     # the follower counter: a pill with unreadable digits
     b.rect(svg, 432, 162, 60, 22, "#FF7B54", "#E85A3C", 11)
     b.line(svg, "M444,173 h4 M452,173 h4 M460,173 h4 M468,173 h4", "#FFF4DC", 4)
     b.path(svg, "M484,168 l4,5 l-4,5", "none", "#FFF4DC", 2)
-    # a photo post in the feed
-    b.circle(svg, 314, 214, 10, "#FFC857", "#C9962E", 1.5)
-    b.line(svg, "M330,210 h60 M330,220 h36", "#C9B79A", 4)
-    b.rect(svg, 302, 232, 196, 170, svg.linear(0, 232, 0, 402, [(0, "#8FD3F4"), (0.6, "#CFEFFF"), (1, "#FFE8B0")]),
+    # a photo post: the poster's avatar, name and place, the photo, likes and the caption
+    avatar(svg, 314, 216, "#FCE3D6", "#F3E6C0", "#FFD23F")
+    svg.text("anna.sunshine", 330, 215, "#2B2140", size=10.5, anchor="start")
+    svg.text("Bellwater Beach", 330, 226, "#8A7F96", font="quicksand-medium", size=8, anchor="start")
+    b.line(svg, "M482,216 h0.1 M488,216 h0.1 M494,216 h0.1", "#8A7F96", 3.2)
+    b.rect(svg, 302, 234, 196, 166, svg.linear(0, 234, 0, 400, [(0, "#8FD3F4"), (0.6, "#CFEFFF"), (1, "#FFE8B0")]),
            None, 8)
     sc.disc(svg, 450, 282, 16, "#FFF4DC", "#FFC857")
-    b.path(svg, "M302,352 Q350,322 400,342 T498,334 V372 H302 Z", "#7BC67E")
-    b.path(svg, "M302,372 H498 V394 C498,398 494,402 490,402 H310 C306,402 302,398 302,394 Z", "#3FA7C9")
-    b.line(svg, "M320,382 h30 M380,390 h40 M440,380 h30", "#BDEBF5", 2.5)
-    # heart, comment and share under the photo
-    b.path(svg, "M318,430 C306,420 306,410 314,408 C318,407 318,410 318,412 C318,410 318,407 322,408 "
-                "C330,410 330,420 318,430 Z", "#FF7B54", "#E85A3C", 1.5)
-    b.path(svg, "M346,412 h22 v14 h-14 l-6,6 v-6 h-2 Z", "none", "#2A6F8F", 2.5)
-    b.path(svg, "M384,426 l10,-14 l10,14", "none", "#2A6F8F", 2.5)
-    b.line(svg, "M306,448 h120 M306,462 h80", "#C9B79A", 4)
+    b.path(svg, "M302,350 Q350,320 400,340 T498,332 V370 H302 Z", "#7BC67E")
+    b.path(svg, "M302,370 H498 V392 C498,396 494,400 490,400 H310 C306,400 302,396 302,392 Z", "#3FA7C9")
+    b.line(svg, "M320,380 h30 M380,388 h40 M440,378 h30", "#BDEBF5", 2.5)
+    # heart (liked), comment and share under the photo, the bookmark at the far end
+    b.path(svg, "M316,424 C304,414 304,404 312,402 C316,401 316,404 316,406 C316,404 316,401 320,402 "
+                "C328,404 328,414 316,424 Z", "#FF7B54", "#E85A3C", 1.5)
+    b.path(svg, "M340,405 h20 v13 h-13 l-5,5 v-5 h-2 Z", "none", "#2A6F8F", 2.2)
+    b.path(svg, "M372,420 l9,-14 l9,14", "none", "#2A6F8F", 2.2)
+    b.path(svg, "M484,404 h12 v18 l-6,-5 l-6,5 Z", "none", "#2A6F8F", 2.2)
+    svg.text("1,284 likes", 304, 442, "#2B2140", size=9.5, anchor="start")
+    svg.text("anna.sunshine", 304, 456, "#2B2140", size=9, anchor="start")
+    svg.text("lake day with the whole crew!", 304 + k.text_width("anna.sunshine ", size=9), 456, "#4A4060",
+             font="quicksand-medium", size=9, anchor="start")
+    svg.text("#bellwater #summer", 304, 468, "#1E9C9C", font="quicksand-medium", size=9, anchor="start")
     # the next post peeking in
-    b.circle(svg, 314, 488, 10, "#C86B98", "#8E4F7E", 1.5)
-    b.line(svg, "M330,484 h50 M330,494 h30", "#C9B79A", 4)
-    b.rect(svg, 302, 508, 196, 40, svg.linear(0, 508, 0, 548, [(0, "#FF8A65"), (1, "#FFD98A")]), None, 8)
+    avatar(svg, 314, 492, "#6E4530", "#1C1414", "#3FAE5A")
+    svg.text("chris.codes", 330, 491, "#2B2140", size=10.5, anchor="start")
+    svg.text("Driftwood Café", 330, 502, "#8A7F96", font="quicksand-medium", size=8, anchor="start")
+    b.rect(svg, 302, 510, 196, 38, svg.linear(0, 510, 0, 548, [(0, "#FF8A65"), (1, "#FFD98A")]), None, 8)
+    b.path(svg, "M302,548 V536 Q330,526 360,534 T420,530 T498,536 V548 Z", "#C86B98", None, 0, 0.6)
     # the "new splash" button
     b.circle(svg, 474, 510, 24, "#FF7B54", "#E85A3C", 3)
     b.line(svg, "M474,498 v24 M462,510 h24", "#FFFFFF", 4.5)
     # glass glint
     b.path(svg, "M300,300 L360,140 L390,140 L320,330 Z", "#FFFFFF", None, 0, 0.12)
     svg.add("</g>")
+
+
+def avatar(svg, x, y, skin, hair, ring):
+    """A poster's round avatar: a tiny head and shoulders in a ring of their own colour."""
+    b.circle(svg, x, y, 11, "#8FD3F4", ring, 2.2)
+    b.path(svg, f"M{x - 7},{y + 10} C{x - 6},{y + 4} {x + 6},{y + 4} {x + 7},{y + 10} Z", ring)
+    b.circle(svg, x, y - 1, 4.6, skin)
+    b.path(svg, f"M{x - 5},{y - 1} C{x - 5},{y - 7} {x + 5},{y - 7} {x + 5},{y - 2} C{x + 2},{y - 4} {x - 2},{y - 4} "
+                f"{x - 5},{y - 1} Z", hair)
 
 
 # ------------------------------------------------------------------------------------------------
