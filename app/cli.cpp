@@ -26,6 +26,9 @@ std::string usage_text() {
            "  --developer      the developer keys work: Z chapter - 1 and save, X chapter + 1\n"
            "                   and save, C the first look\n"
            "  --lint [DIR]     check the chapter scripts (default: the assets' chapters) and exit\n"
+           "  --stats [DIR]    words and lines per chapter and speaker, and the words and reading\n"
+           "                   time of one playthrough; with --json, as JSON\n"
+           "  --graph N [DIR]  the flow of chapter N as a Graphviz graph (dot -Tsvg draws it)\n"
            "  --help           show this text\n"
            "  --version        show the version\n";
 }
@@ -80,6 +83,27 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
                 o.lint_folder = arguments[++i];
             }
+        } else if (arg == "--stats" || arg == "--graph") {
+            if (arg == "--stats") {
+                o.stats = true;
+            } else {
+                auto v = value("a chapter number");
+                int number = 0;
+                ok = v.has_value();
+                if (ok && (std::from_chars(v->data(), v->data() + v->size(), number).ptr != v->data() + v->size() ||
+                           number < 1)) {
+                    result.error = "--graph needs a chapter number from 1 up, not '" + *v + "'";
+                    ok = false;
+                }
+                if (ok) o.graph_chapter = number;
+            }
+            if (ok && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) o.report_folder = arguments[++i];
+        } else if (arg == "--json") {
+            o.json = true;
+            // "--stats --json DIR" reads as well as "--stats DIR --json".
+            if (!o.report_folder && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                o.report_folder = arguments[++i];
+            }
         } else if (arg == "--window") {
             auto v = value("a size such as 1300x600");
             ok = v.has_value();
@@ -119,6 +143,9 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
         }
         if (!ok) return result;
     }
+    if (o.stats && o.graph_chapter) result.error = "--stats and --graph are two reports: ask for one at a time";
+    if ((o.stats || o.graph_chapter) && o.lint) result.error = "--lint checks the story and the reports describe it: ask for one at a time";
+    if (o.json && !o.stats) result.error = "--json is a form of --stats";
     if (o.offscreen && !o.replay) result.error = "--offscreen needs --replay: nothing else can play";
     if (o.window_size && !o.offscreen) result.error = "--window needs --offscreen: a real window takes the size it is given";
     return result;

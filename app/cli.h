@@ -26,6 +26,12 @@ struct CommandLine {
     bool version = false;
     bool lint = false;
     std::optional<std::filesystem::path> lint_folder;  // default: the assets' chapters folder
+    // The writers' reports on the story of a folder (default: the assets' chapters folder): its
+    // figures (--stats, --json for tools) or the flow of one chapter (--graph N).
+    bool stats = false;
+    bool json = false;
+    std::optional<int> graph_chapter;
+    std::optional<std::filesystem::path> report_folder;
 };
 
 struct CommandLineResult {

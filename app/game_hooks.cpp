@@ -2,6 +2,7 @@
 #include "app/game_hooks.h"
 
 #include "app/game.h"
+#include "app/story_report.h"
 #include "menus/title_scene.h"
 #include "story/chapter_controller.h"
 
@@ -17,6 +18,7 @@ GameHooks game_hooks() {
         if (!chapter) return std::nullopt;
         return StoryOnShow{chapter->character, chapter->dialogue};
     };
+    hooks.story_report = report_on_story;
     hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
     hooks.first_backgrounds = {Background::named(title_background)};
     hooks.first_sprites = {title_sprite};

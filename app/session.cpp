@@ -108,6 +108,17 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         return faults.empty() ? exit_ok : exit_failure;
     }
 
+    if (options.stats || options.graph_chapter) {
+        if (!hooks.story_report) {
+            err << program << "this program has no story to report on\n";
+            return exit_cannot_start;
+        }
+        TtfTextMeasure measure(catalog, files);
+        const StoryReportRequest request{options.report_folder.value_or(assets_dir / "chapters"), options.graph_chapter,
+                                         options.json};
+        return hooks.story_report(request, catalog, measure, out, err);
+    }
+
     SettingsResult settings = read_settings(files);
     for (auto& fault : settings.faults) faults.push_back(std::move(fault));
     RequiredAssets required = platform_required_assets(settings.settings.adverts_enabled);

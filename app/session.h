@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -22,6 +23,13 @@ class FileSource;
 class TextMeasure;
 struct GameData;
 
+// What summerstory --stats or --graph asks for.
+struct StoryReportRequest {
+    std::filesystem::path folder;      // the story's files, or a folder with them in chapters/
+    std::optional<int> graph_chapter;  // --graph N; without it, --stats
+    bool json = false;
+};
+
 // What a session runs: the real game, or a test scene of the backend's own tests.
 struct GameHooks {
     std::string window_title = "Summer Story";
@@ -35,6 +43,9 @@ struct GameHooks {
         lint;
     // The story on screen, for the replay's expect line and expect speaker.
     StoryView story_view;
+    // The writers' reports: writes the report to the first stream, faults to the second; the exit code.
+    std::function<int(const StoryReportRequest&, const AssetCatalog&, TextMeasure&, std::ostream&, std::ostream&)>
+        story_report;
     // Asset names the game draws by name, checked at start besides the platform's own.
     std::vector<std::string> required_fonts;
     std::vector<std::string> required_sprites;

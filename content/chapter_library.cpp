@@ -277,10 +277,31 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
     return library;
 }
 
+namespace {
+
+// A folder given on the command line holds the story's files itself, or in its subfolder chapters/.
+bool holds_chapters_folder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder / "chapters", error);
+}
+
+}  // namespace
+
+ChapterLibrary read_chapter_folder(const std::filesystem::path& folder, const AssetCatalog& assets,
+                                   TextMeasure& measure, std::vector<ScriptFault>& faults, LintScope scope) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        faults.push_back({folder.string(), 0, "no such folder"});
+        return {};
+    }
+    const DirectoryFileSource files(folder);
+    return load_chapter_library(files, holds_chapters_folder(folder) ? "chapters" : ".", assets, measure, faults, scope);
+}
+
 std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder,
                                              const AssetCatalog& assets, TextMeasure& measure) {
     std::error_code error;
-    const bool nested = std::filesystem::is_directory(folder / "chapters", error);
+    const bool nested = holds_chapters_folder(folder);
     std::vector<ScriptFault> faults;
     if (!std::filesystem::is_directory(folder, error)) {
         faults.push_back({folder.string(), 0, "no such folder"});

@@ -49,6 +49,12 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
                                     std::vector<ScriptFault>& faults,
                                     LintScope scope = LintScope::everything);
 
+// The story of a folder on disk, read and checked as load_chapter_library does: the folder itself
+// holds the story's files, or its subfolder chapters/ does. A folder that does not exist is a fault.
+ChapterLibrary read_chapter_folder(const std::filesystem::path& folder, const AssetCatalog& assets,
+                                   TextMeasure& measure, std::vector<ScriptFault>& faults,
+                                   LintScope scope = LintScope::everything);
+
 // The same checks on a folder on disk: the folder itself holds the story's files, or its
 // subfolder chapters/ does.
 std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder,

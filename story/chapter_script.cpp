@@ -15,7 +15,9 @@ void take(std::optional<T>& into, const std::optional<T>& from) {
     if (from) into = from;
 }
 
-void merge(BeatFields& into, const BeatFields& from) {
+}  // namespace
+
+void merge_fields(BeatFields& into, const BeatFields& from) {
     take(into.speaker, from.speaker);
     take(into.line, from.line);
     take(into.background, from.background);
@@ -28,6 +30,8 @@ void merge(BeatFields& into, const BeatFields& from) {
     if (from.line_line) into.line_line = from.line_line;
     if (from.speaker_line) into.speaker_line = from.speaker_line;
 }
+
+namespace {
 
 // The choice code as an index 0 to 2, or -1 for a code no option produces.
 int choice_index(double code) {
@@ -46,7 +50,7 @@ bool entries_are_lines(const std::array<std::shared_ptr<const BeatNode>, 3>& ent
 
 std::optional<BeatFields> resolve_node(const BeatNode& node, Store& store, BeatFields fields,
                                        bool keep_line_when_missing) {
-    merge(fields, node.fields);
+    merge_fields(fields, node.fields);
     if (node.by_choice) {
         const int index = choice_index(store.temp_choice);
         const auto& entry = index >= 0 ? (*node.by_choice)[static_cast<std::size_t>(index)] : nullptr;

@@ -95,6 +95,9 @@ struct ResolvedBeat {
     BeatFields fields;
 };
 
+// The fields of a level over those of the level around it: what the inner level sets wins.
+void merge_fields(BeatFields& into, const BeatFields& from);
+
 // Chooses the variant of a beat body for the store's choice code and love scores. Nothing when
 // the choice code has no entry and the entries are whole beats (the tap then does nothing); when
 // the entries are bare lines, or for a response beat, a missing entry keeps the line on show.

@@ -13,6 +13,7 @@ packages=(
   clang-14 libclang-rt-14-dev clang-tidy-14
   dpkg-dev lintian desktop-file-utils appstream
   imagemagick python3-fonttools fonts-lobster python3-shapely python3-svg.path
+  graphviz
 )
 
 missing=()
