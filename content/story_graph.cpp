@@ -299,7 +299,7 @@ private:
     }
 
     static bool starts_scene(const Item& item) {
-        const BeatFields& f = item.node->fields;
+        const BeatFields f = item.shown();
         return f.background || f.music;
     }
 
@@ -327,14 +327,9 @@ private:
     }
 
     static Item inner(const Item& item, const BeatNode& entry) {
+        // The cues of the level around happen in every lane: each lane shows them.
         Item lane{item.frame, item.beat, item.fields, &entry};
         merge_fields(lane.fields, item.node->fields);
-        // The level around keeps its cues for the run it stands in; the lane shows its own.
-        lane.fields.background.reset();
-        lane.fields.music.reset();
-        lane.fields.sounds.reset();
-        lane.fields.follower_gain.reset();
-        lane.fields.switch_unless.reset();
         return lane;
     }
 
@@ -405,7 +400,7 @@ private:
             }
             if (f.line) lines.push_back(*f.line);
             if (!item.beat->label.empty() && item.node == &item.beat->body) labels.push_back(item.beat->label);
-            const BeatFields& own = item.node->fields;
+            const BeatFields& own = f;
             const std::string at = several ? std::to_string(item.frame) + ": " : "";
             if (own.background) cues.push_back(at + escaped(background_name(*own.background)));
             if (own.music) cues.push_back(at + "music " + escaped(*own.music) + (own.loop.value_or(true) ? "" : " (once)"));

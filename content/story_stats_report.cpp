@@ -43,9 +43,13 @@ std::string stats_table(const StoryStats& stats) {
     auto row = [&](const std::string& chapter, const std::string& title, const std::string& lines,
                    const std::string& words, const std::string& options, const std::string& shortest,
                    const std::string& longest, const std::string& time) {
-        out << std::left << std::setw(4) << chapter << fitted(title, 26) << std::right << std::setw(6) << lines
-            << std::setw(9) << words << std::setw(9) << options << std::setw(10) << shortest << std::setw(9) << longest
-            << "  " << time << '\n';
+        std::ostringstream text;
+        text << std::left << std::setw(4) << chapter << fitted(title, 26) << std::right << std::setw(6) << lines
+             << std::setw(9) << words << std::setw(9) << options << std::setw(10) << shortest << std::setw(9) << longest
+             << "  " << time;
+        std::string row = text.str();
+        row.erase(row.find_last_not_of(' ') + 1);
+        out << row << '\n';
     };
     row("", "Chapter", "Lines", "Words", "Options", "Shortest", "Longest", "Minutes");
     for (const auto& [number, chapter] : stats.chapters) {

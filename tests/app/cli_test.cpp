@@ -56,10 +56,45 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
     }
 }
 
+TEST(CommandLine, TheStoryReportsTakeAnOptionalFolder) {
+    auto stats = parse({"--stats"});
+    ASSERT_EQ(stats.error, "");
+    EXPECT_TRUE(stats.options.stats);
+    EXPECT_FALSE(stats.options.report_folder);
+    EXPECT_FALSE(stats.options.json);
+    for (const auto& args : {std::vector<std::string>{"--stats", "story", "--json"}, {"--stats", "--json", "story"}}) {
+        auto json = parse(args);
+        ASSERT_EQ(json.error, "");
+        EXPECT_TRUE(json.options.json);
+        EXPECT_EQ(*json.options.report_folder, "story");
+    }
+    auto graph = parse({"--graph", "7", "story", "--assets", "a"});
+    ASSERT_EQ(graph.error, "");
+    EXPECT_EQ(*graph.options.graph_chapter, 7);
+    EXPECT_EQ(*graph.options.report_folder, "story");
+    EXPECT_FALSE(parse({"--graph", "7"}).options.report_folder);
+
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } bad[] = {
+        {{"--graph"}, "--graph needs a chapter number"},
+        {{"--graph", "seven"}, "--graph needs a chapter number from 1 up, not 'seven'"},
+        {{"--graph", "0"}, "--graph needs a chapter number from 1 up, not '0'"},
+        {{"--graph", "2x"}, "--graph needs a chapter number from 1 up, not '2x'"},
+        {{"--json"}, "--json is a form of --stats"},
+        {{"--graph", "1", "--json"}, "--json is a form of --stats"},
+        {{"--stats", "--graph", "1"}, "two reports: ask for one at a time"},
+        {{"--stats", "--lint"}, "ask for one at a time"},
+        {{"--stats", "a", "--stats", "b"}, "--stats is given twice"},
+    };
+    for (const auto& c : bad) EXPECT_NE(parse(c.args).error.find(c.error), std::string::npos) << parse(c.args).error;
+}
+
 TEST(CommandLine, HelpListsTheOptions) {
     const std::string text = usage_text();
     for (const char* option : {"--save-dir", "--cache-dir", "--assets", "--seed", "--replay", "--offscreen",
-                               "--shots", "--trace", "--help", "--version"}) {
+                               "--shots", "--trace", "--help", "--version", "--stats", "--graph N"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
