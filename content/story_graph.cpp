@@ -157,7 +157,7 @@ private:
     }
 
     std::string node(const std::string& label, const std::string& attributes = {}) {
-        const std::string id = "n" + std::to_string(++m_nodes);
+        std::string id = "n" + std::to_string(++m_nodes);
         m_out << "  " << id << " [label=<" << label << ">" << (attributes.empty() ? "" : ", " + attributes) << "];\n";
         return id;
     }
@@ -171,7 +171,7 @@ private:
             const std::string colour =
                 !tail.colour.empty() ? tail.colour : m_lane >= 0 ? option_colours[static_cast<std::size_t>(m_lane)] : "";
             if (!colour.empty()) attributes.push_back("color=\"" + colour + "\", fontcolor=\"" + colour + "\"");
-            if (tail.dashed) attributes.push_back("style=dashed");
+            if (tail.dashed) attributes.emplace_back("style=dashed");
             if (!attributes.empty()) {
                 m_out << " [";
                 for (std::size_t i = 0; i < attributes.size(); ++i) m_out << (i ? ", " : "") << attributes[i];
