@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/chapter_library.h"
+#include "content/chapter_reload.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine.h"
 #include "menus/menu_scenes.h"
@@ -46,12 +47,13 @@ void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {
     engine.add_persistent([] { return std::make_unique<Reading>(); });
     // Without data (tests of other parts) there are no chapter scenes.
     if (data) {
-        add_chapter_scenes(engine, data->chapters, [](const std::vector<ScriptFault>& faults) {
+        const PlayedChapters played = add_chapter_scenes(engine, data->chapters, [](const std::vector<ScriptFault>& faults) {
             // Said as a start-up fault is; the chapter plays on, a long line running below the box.
             for (const auto& fault : faults) std::cerr << "summerstory: " << fault.to_string() << '\n';
             std::cerr << "summerstory: " << faults.size() << (faults.size() == 1 ? " problem" : " problems")
                       << " found in " << faults.front().file << "; the chapter plays as written\n";
         });
+        add_chapter_reload(engine, data->chapters, played);
     }
     register_menu_scenes(engine);
 }

@@ -119,6 +119,15 @@ std::string read_dump(std::string_view rest, ReplayCommand& command) {
     return {};
 }
 
+// What F5 does with --developer: the chapter on show is read again (without --developer the key is
+// traced as ignored, as Z, X and C are).
+std::string read_reload(std::string_view rest, ReplayCommand& command) {
+    if (!rest.empty()) return "reload takes nothing after it";
+    command.kind = Kind::key;
+    command.key = Key::f5;
+    return {};
+}
+
 std::string read_quit(std::string_view rest, ReplayCommand& command) {
     if (!rest.empty()) return "quit takes nothing after it";
     command.kind = Kind::quit;
@@ -168,7 +177,7 @@ struct CommandReader {
 constexpr CommandReader readers[] = {
     {"tap", read_tap},   {"key", read_key},   {"scroll", read_scroll}, {"type", read_type},
     {"wait", read_wait}, {"shot", read_shot}, {"dump", read_dump},     {"play", read_play},
-    {"expect", read_expect}, {"quit", read_quit},
+    {"expect", read_expect}, {"reload", read_reload}, {"quit", read_quit},
 };
 
 std::string command_words() {

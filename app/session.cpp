@@ -12,6 +12,7 @@
 #include "platform/draw_list.h"
 #include "platform/engine.h"
 #include "platform/sdl/asset_check.h"
+#include "platform/sdl/disk_file_watch.h"
 #include "platform/sdl/house_advert.h"
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/main_loop.h"
@@ -260,9 +261,13 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     HouseAdvert ads(catalog, trace, settings.settings.adverts_enabled);
     ads.prepare_art_with(&frames);
     const std::unique_ptr<Speech> speech = make_system_speech();
+    // A developer's reload reads the chapters again; a window watches the chapter on show.
+    std::optional<DiskFileWatch> watch;
+    if (options.developer && !options.offscreen) watch.emplace();
     Platform platform{&frames,   &measure, &audio,             &prompt,  &links,
                       &ads,      &random,  &catalog,           &trace,   &settings.settings,
-                      save_dir,  &preferences, options.developer, &err,  speech.get()};
+                      save_dir,  &preferences, options.developer, &err,  speech.get(),
+                      &files,    watch ? &*watch : nullptr};
     Engine engine(platform);
     hooks.assemble(engine, data);
 
@@ -291,6 +296,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         auto* window = static_cast<WindowScreen*>(screen.get());
         EventPump pump(*window, renderer, audio);
         pump.set_preferences(&preferences);
+        pump.set_developer(options.developer);
         WindowLoop loop({engine, *window, pump, frames, prompt, trace, runner ? &*runner : nullptr});
         if (hooks.step_observer) loop.set_observer(hooks.step_observer);
         run_main_loop([&] { return loop.step(); }, [&] { loop.wait(); });

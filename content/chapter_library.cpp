@@ -157,6 +157,28 @@ std::optional<int> chapter_of_scene(const std::string& scene, int chapters) {
     return std::nullopt;
 }
 
+// A chapter read from the list's file `listed` takes its place there: its number is the list's (a
+// file that says another is a fault), its cast the story's, and its next scene must be one the
+// story has, since a scene that does not exist would leave the player in an empty scene.
+void take_place(ChapterScript& script, const std::string& listed, int number, int count,
+                std::shared_ptr<const Cast> cast, std::vector<ScriptFault>& faults) {
+    if (script.number != number && script.number != 0) {
+        faults.push_back({script.file, script.number_line,
+                          "number = " + std::to_string(script.number) + ", but " + listed + " is chapter " +
+                              std::to_string(number) + " of " + story_file_name});
+    }
+    script.number = number;
+    script.cast = std::move(cast);
+    const std::string& next = script.next_scene;
+    if (script.next_scene_line && !chapter_of_scene(next, count) && next != story_end_scene &&
+        next != after_last_chapter_scene) {
+        faults.push_back({script.file, script.next_scene_line,
+                          "next_scene \"" + next + "\" is no scene the story has: a chapter's scene (\"" +
+                              chapter_scene_name(std::min(number + 1, count)) + "\"), \"" + story_end_scene +
+                              "\" where the run of chapters ends, or \"" + after_last_chapter_scene + "\""});
+    }
+}
+
 // New Game opens chapter 1; each chapter's leave beat opens its next scene. A chapter that this
 // chain does not reach is a fault unless the list says it is meant to be so, and the other way
 // round.
@@ -231,9 +253,9 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
     library.cast = read_cast(files, prefix, assets, faults);
     auto chapters = read_chapters(files, prefix, list);
     const int count = static_cast<int>(list.chapters.size());
+    library.chapter_count = count;
     for (int number = 1; number <= count; ++number) {
         const ListedChapter& listed = list.chapters[static_cast<std::size_t>(number - 1)];
-        const std::string name = files.describe(prefix + listed.file);
         ReadChapter& chapter = chapters[static_cast<std::size_t>(number - 1)];
         if (!chapter.text) {
             faults.push_back({list_name, listed.line,
@@ -243,26 +265,12 @@ ChapterLibrary load_chapter_library(const FileSource& files, const std::string& 
         ScriptLoad& load = chapter.load;
         faults.insert(faults.end(), load.faults.begin(), load.faults.end());
         if (!load.script) continue;
-        if (load.script->number != number && load.script->number != 0) {
-            faults.push_back({name, load.script->number_line,
-                              "number = " + std::to_string(load.script->number) + ", but " + listed.file +
-                                  " is chapter " + std::to_string(number) + " of " + story_file_name});
-        }
-        load.script->number = number;
-        load.script->cast = library.cast;
-        // A scene that does not exist would leave the player in an empty scene.
-        const std::string& next = load.script->next_scene;
-        if (load.script->next_scene_line && !chapter_of_scene(next, count) && next != story_end_scene &&
-            next != after_last_chapter_scene) {
-            faults.push_back({name, load.script->next_scene_line,
-                              "next_scene \"" + next + "\" is no scene the story has: a chapter's scene (\"" +
-                                  chapter_scene_name(std::min(number + 1, count)) + "\"), \"" + story_end_scene +
-                                  "\" where the run of chapters ends, or \"" + after_last_chapter_scene + "\""});
-        }
+        take_place(*load.script, listed.file, number, count, library.cast, faults);
         auto lint = lint_chapter(*load.script, assets, measure, scope);
         faults.insert(faults.end(), lint.begin(), lint.end());
         if (listed.unreached) library.unreached.push_back(number);
         library.scripts[number] = std::make_shared<const ChapterScript>(std::move(*load.script));
+        library.files[number] = prefix + listed.file;
     }
     check_reach(library, list, list_name, faults);
     // Which files a list that cannot be read names is not known: its own fault is the one to mend.
@@ -314,26 +322,50 @@ std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder
     return faults;
 }
 
-void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report) {
+std::shared_ptr<const ChapterScript> reread_chapter(const FileSource& files, const ChapterSources& sources, int number,
+                                                    const AssetCatalog& assets, TextMeasure& measure,
+                                                    std::vector<ScriptFault>& faults) {
+    const auto file = sources.files.find(number);
+    if (file == sources.files.end()) {
+        faults.push_back({story_file_name, 0, "chapter " + std::to_string(number) + " was not read from a file"});
+        return nullptr;
+    }
+    const std::string name = files.describe(file->second);
+    const FileRead read = files.read_file(file->second, default_read_cap);
+    if (!read.ok()) {
+        faults.push_back({name, 0, read.exists() ? "the file " + read.error : "the file is missing"});
+        return nullptr;
+    }
+    ScriptLoad load = load_chapter_script(read.contents, name);
+    faults.insert(faults.end(), load.faults.begin(), load.faults.end());
+    if (!load.script) return nullptr;
+    const std::string listed = std::filesystem::path(file->second).filename().string();
+    take_place(*load.script, listed, number, sources.chapter_count, sources.cast, faults);
+    auto lint = lint_chapter(*load.script, assets, measure, LintScope::everything);
+    faults.insert(faults.end(), lint.begin(), lint.end());
+    if (!faults.empty()) return nullptr;
+    return std::make_shared<const ChapterScript>(std::move(*load.script));
+}
+
+PlayedChapters add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report) {
+    auto played = std::make_shared<std::map<int, PlayedChapter>>();
     for (const auto& [number, script] : library.scripts) {
-        if (library.lines_checked) {
-            add_chapter_scene(engine, script);
-            continue;
-        }
-        // Checked once, on the tick the chapter first opens (a few milliseconds a chapter), so
-        // that the start does not grow with the story.
-        auto checked = std::make_shared<bool>(false);
+        (*played)[number] = {script, library.lines_checked};
+        // A chapter read without measuring is checked once, on the tick it first opens (a few
+        // milliseconds a chapter), so that the start does not grow with the story.
         // The binding copied by name: clang 14 cannot capture a structured binding itself.
-        add_chapter_scene(engine, number, [script = script, checked, report](Engine& e) {
-            if (!*checked) {
-                *checked = true;
-                const auto faults = lint_chapter(*script, e.assets(), e.measure(), LintScope::fit);
+        add_chapter_scene(engine, number, [played, number = number, report](Engine& e) {
+            PlayedChapter& chapter = played->at(number);
+            if (!chapter.lines_checked) {
+                chapter.lines_checked = true;
+                const auto faults = lint_chapter(*chapter.script, e.assets(), e.measure(), LintScope::fit);
                 if (!faults.empty() && report) report(faults);
             }
-            return script;
+            return chapter.script;
         });
     }
     add_empty_scene(engine, after_last_chapter_scene);
+    return played;
 }
 
 }  // namespace summer

@@ -31,6 +31,9 @@ struct ChapterLibrary {
     std::map<int, std::shared_ptr<const ChapterScript>> scripts;  // by chapter number, from 1
     std::shared_ptr<const Cast> cast;
     std::vector<int> unreached;  // chapters that no scene opens, as the list says
+    // The file of each chapter read, relative to the file source's root; and how many the list has.
+    std::map<int, std::string> files;
+    int chapter_count = 0;
     // False when the library was read without measuring its lines (the game's start): each
     // chapter's lines are then checked when its scene first opens.
     bool lines_checked = true;
@@ -38,6 +41,21 @@ struct ChapterLibrary {
 
 // Told the faults a chapter's lines have when its scene first opens; the chapter plays as written.
 using LineFaultReport = std::function<void(const std::vector<ScriptFault>&)>;
+
+// What reading one chapter again needs of the library it came from.
+struct ChapterSources {
+    std::map<int, std::string> files;  // as in the library
+    std::shared_ptr<const Cast> cast;
+    int chapter_count = 0;
+};
+
+// The script each chapter scene opens, by chapter number: a developer's reload puts a chapter's
+// new script here, so that its scene opens that one from then on.
+struct PlayedChapter {
+    std::shared_ptr<const ChapterScript> script;
+    bool lines_checked = true;  // false: its lines are checked when the scene first opens
+};
+using PlayedChapters = std::shared_ptr<std::map<int, PlayedChapter>>;
 
 // Reads the chapter list, the cast and every chapter of a folder (chapters/, or another) and lints
 // each; any fault is appended. A listed file that is missing, a chapter that no scene reaches, a
@@ -60,9 +78,15 @@ ChapterLibrary read_chapter_folder(const std::filesystem::path& folder, const As
 std::vector<ScriptFault> lint_chapter_folder(const std::filesystem::path& folder,
                                              const AssetCatalog& assets, TextMeasure& measure);
 
+// Reads one chapter again from its file, with every check it had when the library was read (its
+// place in the list, its next scene, the whole lint): the new script, or nothing with the faults.
+std::shared_ptr<const ChapterScript> reread_chapter(const FileSource& files, const ChapterSources& sources, int number,
+                                                    const AssetCatalog& assets, TextMeasure& measure,
+                                                    std::vector<ScriptFault>& faults);
+
 // The chapter scenes of every chapter in the library, and the empty scene after chapter 18. The
 // lines of a library read without measuring them are checked as each chapter first opens, with
 // the engine's text measure; faults go to the report.
-void add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report = {});
+PlayedChapters add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report = {});
 
 }  // namespace summer

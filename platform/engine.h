@@ -98,6 +98,8 @@ public:
     Preferences& preferences() const { return *m_platform.preferences; }
     bool has_preferences() const { return m_platform.preferences != nullptr; }
     bool developer() const { return m_platform.developer; }
+    const FileSource* files() const { return m_platform.files; }
+    FileWatch* file_watch() const { return m_platform.watch; }
     // One line on standard error, "summerstory: " first.
     void warn(const std::string& message) const;
     // The app goes to the background, or the game is about to end: everyone keeps what they must.

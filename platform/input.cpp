@@ -8,13 +8,14 @@
 namespace summer {
 
 namespace {
-constexpr std::array<std::pair<Key, std::string_view>, 21> key_names{{
+constexpr std::array<std::pair<Key, std::string_view>, 22> key_names{{
     {Key::z, "z"},         {Key::x, "x"},       {Key::c, "c"},       {Key::escape, "escape"},
     {Key::back, "back"},   {Key::space, "space"}, {Key::enter, "return"}, {Key::one, "1"},
     {Key::two, "2"},       {Key::three, "3"},   {Key::up, "up"},     {Key::down, "down"},
     {Key::left, "left"},   {Key::right, "right"}, {Key::page_up, "page_up"}, {Key::page_down, "page_down"},
     {Key::tab, "tab"},     {Key::ctrl, "ctrl"}, {Key::ctrl_up, "ctrl_up"}, {Key::a, "a"},
     {Key::v, "v"},
+    {Key::f5, "f5"},
 }};
 }
 
@@ -41,6 +42,6 @@ std::string_view key_names_list() {
     return list;
 }
 
-bool is_developer_key(Key key) { return key == Key::z || key == Key::x || key == Key::c; }
+bool is_developer_key(Key key) { return key == Key::z || key == Key::x || key == Key::c || key == Key::f5; }
 
 }  // namespace summer

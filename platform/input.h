@@ -6,7 +6,7 @@
 
 namespace summer {
 
-// Z, X and C are developer keys; Back is the phone's back button (Backspace on a keyboard).
+// Z, X, C and F5 (reload the chapter) are developer keys; Back is the phone's back button (Backspace on a keyboard).
 // Space and Return advance the story as a tap would, the digits pick an option of a choice on
 // screen, the arrows move the focus over the buttons and Return presses the focused one. On the
 // story screen Page Up opens the history (Page Down pages it), Tab toggles skipping, Ctrl skips
@@ -14,7 +14,7 @@ namespace summer {
 // everywhere.
 enum class Key {
     z, x, c, escape, back, space, enter, one, two, three, up, down, left, right,
-    page_up, page_down, tab, ctrl, ctrl_up, a, v,
+    page_up, page_down, tab, ctrl, ctrl_up, a, v, f5,
 };
 
 std::optional<Key> key_from_name(std::string_view name);

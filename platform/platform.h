@@ -8,6 +8,8 @@
 
 #include "platform/asset_catalog.h"
 #include "platform/audio.h"
+#include "platform/file_source.h"
+#include "platform/file_watch.h"
 #include "platform/preferences.h"
 #include "platform/renderer.h"
 #include "platform/services.h"
@@ -37,6 +39,10 @@ struct Platform {
     std::ostream* messages = nullptr;
     // The voice of self-voicing; none speaks nothing.
     Speech* speech = nullptr;
+    // The game's read-only files, read again by a developer's reload; none where nothing is.
+    const FileSource* files = nullptr;
+    // Tells a developer's reload that the chapter's file changed; none where nothing is watched.
+    FileWatch* watch = nullptr;
 };
 
 }  // namespace summer

@@ -230,6 +230,35 @@ bool ChapterController::resume(const ResumeRecord& r) {
     return true;
 }
 
+void ChapterController::take_script(std::shared_ptr<const ChapterScript> script) {
+    m_script = std::move(script);
+    Engine& engine = this->engine();
+    Store& store = store_of(engine);
+    chapter_title = m_script->title;
+    const Beat* shown = m_shown_frame < 0 ? nullptr
+                        : m_shown_response ? m_script->response_beat(m_shown_frame)
+                                           : m_script->tap_beat(m_shown_frame);
+    if (shown) {
+        // The variant as the store reads it now, which is the one read then: the pick that chose
+        // it is still the store's.
+        const bool varies = shown->kind == BeatKind::plain || shown->kind == BeatKind::response;
+        const auto resolved = varies ? resolve_beat(*shown, store) : std::optional<ResolvedBeat>(ResolvedBeat{shown->body.fields});
+        if (resolved && resolved->fields.speaker) character = *resolved->fields.speaker;
+        if (resolved && resolved->fields.line) show_line(*resolved->fields.line);
+    }
+    const Beat* choice = m_script->tap_beat(frame_key(store.current_frame));
+    if (engine.count("button_choice_a") > 0 && choice && choice->kind == BeatKind::choice) {
+        store.choice_a = !choice->options.empty() ? choice->options[0] : std::string();
+        store.choice_b = choice->options.size() > 1 ? choice->options[1] : std::string();
+        if (choice->options.size() > 2) store.choice_c = choice->options[2];
+    }
+    for (Entity* entity : engine.live_entities()) {
+        if (auto* button = dynamic_cast<ChoiceButton*>(entity)) button->take_script(m_script);
+    }
+    prepare_backgrounds();
+    remember();
+}
+
 void ChapterController::prepare_backgrounds() {
     Engine& engine = this->engine();
     auto soon = m_script->backgrounds_ahead(frame_key(store_of(engine).current_frame), backgrounds_to_prepare + 1);
@@ -269,6 +298,8 @@ void ChapterController::show_line(const std::string& line) {
 }
 
 void ChapterController::trace_beat(const Beat& beat) {
+    m_shown_frame = beat.frame;
+    m_shown_response = beat.kind == BeatKind::response;
     m_line_was_seen = !seen_lines(engine()).mark(SeenLines::key(m_script->number, beat.frame, dialogue));
     engine().trace().emit("beat", {TraceField::number("chapter", m_script->number),
                                    TraceField::number("frame", beat.frame),

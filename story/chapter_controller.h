@@ -35,6 +35,11 @@ public:
     std::string chapter_number;  // the start card's label, "Chapter 01"
 
     const ChapterScript& script() const { return *m_script; }
+    const std::shared_ptr<const ChapterScript>& shared_script() const { return m_script; }
+    // The chapter's file read again (a developer's reload): play goes on at the same frame with
+    // the new script, and the line on show, its speaker and the labels of the buttons on show are
+    // the new script's. Nothing else happens again (no cue, no effect, no trace of a beat).
+    void take_script(std::shared_ptr<const ChapterScript> script);
 
 private:
     static constexpr int response_timer_slot = 0;
@@ -54,6 +59,9 @@ private:
     bool resume(const ResumeRecord& record);
 
     std::shared_ptr<const ChapterScript> m_script;
+    // The beat whose line is on show: its frame (-1: none yet) and whether it is a response.
+    int m_shown_frame = -1;
+    bool m_shown_response = false;
     // Drawing only: the tick the chapter opened on (its start card fades in from there), and the
     // speaker drawn last with the tick it came on, so that a new speaker's portrait comes in while
     // the one before goes.

@@ -29,6 +29,8 @@ public:
     void on_draw(Renderer& renderer) override;
     std::string spoken() const override;
     int option() const { return m_option; }
+    // The chapter read again: a pick takes the new script's effect.
+    void take_script(std::shared_ptr<const ChapterScript> script) { m_script = std::move(script); }
 
 private:
     // The effect of this option at the store's chapter and frame, if the script has a choice there.

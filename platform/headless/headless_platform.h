@@ -29,11 +29,13 @@ struct HeadlessPlatform {
     bool developer = false;
     std::ostringstream messages;  // what the game would print on standard error
     RecordingSpeech speech;
+    const FileSource* files = nullptr;  // for a developer's reload
+    FileWatch* watch = nullptr;
 
     Platform platform() {
         return Platform{&renderer, &measure, &audio,    &prompt,   &links,       &ads,       &random,
                         &assets,   &trace,   &settings, save_dir, &preferences, developer, &messages,
-                        &speech};
+                        &speech,   files,     watch};
     }
 };
 

@@ -203,6 +203,10 @@ void EventPump::handle(const SDL_Event& event, std::vector<InputEvent>& inputs) 
                 }
                 break;
             }
+            if (sym == SDLK_F5) {
+                if (m_developer) inputs.push_back(InputEvent::press(Key::f5));
+                break;
+            }
             if (auto key = game_key(sym)) inputs.push_back(InputEvent::press(*key));
             break;
         }

@@ -67,6 +67,8 @@ public:
 
     // F11 and Alt+Return switch full screen through the player's preference, so that it lasts.
     void set_preferences(Preferences* preferences) { m_preferences = preferences; }
+    // F5 reloads the chapter for a developer; for a player it is no key of the game at all.
+    void set_developer(bool developer) { m_developer = developer; }
 
     bool quit() const { return m_quit; }
     bool in_background() const { return m_background; }
@@ -87,6 +89,7 @@ private:
     bool m_quit = false;
     bool m_background = false;
     Preferences* m_preferences = nullptr;
+    bool m_developer = false;
     bool m_needs_present = false;
     // A drag in progress (mouse button or finger held): logical pixels moved since the last row
     // it scrolled.

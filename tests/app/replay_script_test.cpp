@@ -17,11 +17,12 @@ TEST(ReplayScript, EveryCommandIsRead) {
         "wait 30\n"
         "shot title_screen\n"
         "dump\n"
+        "reload\n"
         "quit\n",
         "r.txt");
     ASSERT_EQ(script.error, "");
     using Kind = ReplayCommand::Kind;
-    ASSERT_EQ(script.commands.size(), 8u);
+    ASSERT_EQ(script.commands.size(), 9u);
     EXPECT_EQ(script.commands[0].kind, Kind::tap_point);
     EXPECT_EQ(script.commands[0].x, 400);
     EXPECT_EQ(script.commands[0].line, 2);
@@ -33,7 +34,10 @@ TEST(ReplayScript, EveryCommandIsRead) {
     EXPECT_EQ(script.commands[4].ticks, 30);
     EXPECT_EQ(script.commands[5].text, "title_screen");
     EXPECT_EQ(script.commands[6].kind, Kind::dump);
-    EXPECT_EQ(script.commands[7].kind, Kind::quit);
+    // reload is what F5 does.
+    EXPECT_EQ(script.commands[7].kind, Kind::key);
+    EXPECT_EQ(script.commands[7].key, Key::f5);
+    EXPECT_EQ(script.commands[8].kind, Kind::quit);
 }
 
 TEST(ReplayScript, PlayTakesThePicksInOrderAndPicksAWithoutThem) {

@@ -2,16 +2,22 @@
 // coordinates (not on the letterbox bars), the game's keys are mapped, F11 and Alt+Enter are not
 // game keys, going to the background pauses and coming back resumes, a lost render device reloads
 // the textures, and closing the window quits.
+#include <filesystem>
+#include <fstream>
+
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
+#include "platform/sdl/disk_file_watch.h"
 #include "platform/sdl/event_injection.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_system.h"
 #include "platform/sdl/ttf_text_measure.h"
+#include "tests/support/temp_folder.h"
 
 namespace summer {
 namespace {
@@ -64,6 +70,7 @@ TEST_F(DummyWindow, TheGamesKeysAreMappedAndOthersAreNot) {
         {"Z", false, Key::z},          {"X", false, Key::x},        {"C", false, Key::c},
         {"Escape", false, Key::escape}, {"Backspace", false, Key::back}, {"AC Back", false, Key::back},
         {"Q", false, std::nullopt},    {"F11", false, std::nullopt}, {"Return", true, std::nullopt},
+        {"F5", false, std::nullopt},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(inject_key(c.name, c.alt)) << c.name;
@@ -76,6 +83,40 @@ TEST_F(DummyWindow, TheGamesKeysAreMappedAndOthersAreNot) {
             EXPECT_TRUE(inputs.empty()) << c.name;
         }
     }
+}
+
+// F5 is a key of the game for a developer only: for a player the trace never hears of it.
+TEST_F(DummyWindow, F5IsTheReloadKeyWithDeveloperOnly) {
+    for (const bool developer : {false, true}) {
+        pump->set_developer(developer);
+        ASSERT_TRUE(inject_key("F5"));
+        const auto inputs = poll();
+        ASSERT_EQ(inputs.size(), developer ? 1u : 0u);
+        if (developer) {
+            EXPECT_EQ(inputs[0].key, Key::f5);
+        }
+    }
+}
+
+// An editor's save (a new file renamed over the old) is heard by the watch, which wakes a loop
+// waiting for events; another file of the folder is not the watched one.
+TEST_F(DummyWindow, ASaveOfTheWatchedFileIsHeardAndWakesTheLoop) {
+    const testing::TempFolder folder;
+    const auto file = folder.path() / "chapter_01.toml";
+    std::ofstream(file) << "number = 1\n";
+    DiskFileWatch watch;
+    watch.watch(file.string());
+    EXPECT_FALSE(watch.take_change());
+    std::ofstream(folder.path() / "story.toml") << "chapters = []\n";
+    std::ofstream(folder.path() / "chapter_01.toml.new") << "number = 1\n# saved\n";
+    std::filesystem::rename(folder.path() / "chapter_01.toml.new", file);
+    bool woken = false;
+    SDL_Event event;
+    // A bound on the wait for the thread's event, not a measure of time: it comes at once.
+    while (!woken && SDL_WaitEventTimeout(&event, 20000)) woken = event.type == SDL_USEREVENT;
+    EXPECT_TRUE(woken);
+    EXPECT_TRUE(watch.take_change());
+    EXPECT_FALSE(watch.take_change()) << "once for the save";
 }
 
 TEST_F(DummyWindow, BackgroundPausesAndForegroundResumes) {
