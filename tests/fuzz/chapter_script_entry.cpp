@@ -1,12 +1,16 @@
 // Fuzzing the chapter files: any bytes load and lint without harm, every fault names the file and
 // a line, and a script that passes the lint plays from its start card to its next scene with the
-// story frame only ever moving forward, whichever option is picked.
+// story frame only ever moving forward, whichever option is picked; its figures and its graph are
+// made without harm too: a reading shows each text once at most, so no reading counts more words
+// than the file holds.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "content/story_graph.h"
+#include "content/story_stats.h"
 #include "platform/engine.h"
 #include "platform/file_source.h"
 #include "platform/headless/headless_platform.h"
@@ -137,6 +141,12 @@ void chapter_script(const std::uint8_t* data, std::size_t size) {
     // A chapter that leads to itself starts over at its start card, which is not a fault.
     if (load.script->next_scene == chapter_scene_name(load.script->number)) return;
     auto script = std::make_shared<const ChapterScript>(std::move(*load.script));
+    const ChapterStats stats = chapter_stats(*script);
+    if (stats.playthrough.shortest > stats.playthrough.longest || stats.playthrough.longest > stats.words) {
+        broken("the readings of a clean script count " + std::to_string(stats.playthrough.shortest) + " to " +
+               std::to_string(stats.playthrough.longest) + " words of " + std::to_string(stats.words) + " written");
+    }
+    if (!chapter_graph(*script).ends_with("}\n")) broken("the graph of a clean script is not closed");
     play(script, static_cast<int>(size % 3), (size / 3) % 2 == 0 ? 0.0 : 1.0);
 }
 
