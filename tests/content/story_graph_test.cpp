@@ -2,8 +2,8 @@
 // graph (tests/content/fixtures/small_story_chapter_01.dot; `dot -Tpng` of it shows the runs, both
 // choices with their options and effects, the lanes after the first, the gated beat with its
 // music and follower gain, the response that the next beat replaces drawn faint, the end and the
-// leave), the switch leading a reader back to option A's lane, and docs/graphs kept to the
-// chapters as they stand.
+// leave), the switch leading a reader back to option A's lane, a branch that starts after shared
+// beats, and docs/graphs kept to the chapters as they stand.
 #include "content/story_graph.h"
 
 #include <fstream>
@@ -59,6 +59,23 @@ TEST(StoryGraph, TheSwitchSendsAReaderWithoutLoveAlongOptionAsLane) {
     EXPECT_NE(graph.find(b_first + " -> " + a_second + " [label=<sophia_love 0: as A>"), std::string::npos) << graph;
     EXPECT_NE(graph.find(b_first + " -> " + b_second + " [label=<sophia_love &gt; 0>"), std::string::npos) << graph;
     EXPECT_NE(graph.find("switch: option A unless sophia_love &gt; 0"), std::string::npos);
+}
+
+// A branch that starts after beats shared by every pick is entered from the last of them, each
+// edge naming its option.
+TEST(StoryGraph, ALaterBranchIsEnteredByEdgesThatNameTheOption) {
+    std::string text = read_text(source / "tests/content/fixtures/small_story/chapter_01.toml");
+    const std::string branch = "[[beat]]\n[beat.by_choice.a]\nspeaker = \"Sophia\"\nline = \"Good pick.\"";
+    ASSERT_NE(text.find(branch), std::string::npos);
+    text.insert(text.find(branch), "[[beat]]\nspeaker = \"story\"\nline = \"Everyone walks on.\"\n\n");
+    const auto script = testing::script_from_text(text);
+    ASSERT_TRUE(script);
+    const std::string graph = chapter_graph(*script);
+    const std::string shared = node_with(graph, "Everyone walks on.");
+    EXPECT_NE(graph.find(shared + " -> " + node_with(graph, "Good pick.") + " [label=<A · Left>"), std::string::npos)
+        << graph;
+    EXPECT_NE(graph.find(shared + " -> " + node_with(graph, "Hmm, if you say so") + " [label=<B · Right way>"),
+              std::string::npos);
 }
 
 // docs/graphs holds what tools/graphs.sh makes: the graph of every chapter of the story as it
