@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "platform/contrast.h"
+#include "platform/sdl/blurred_copy.h"
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/round_rect.h"
 #include "platform/sdl/screen.h"
@@ -148,6 +149,10 @@ void SdlRenderer::reload_textures() {
     }
     m_art.clear();
     m_art_bytes = 0;
+    for (auto& [file, texture] : m_blurred) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    m_blurred.clear();
     m_panels.clear();
     m_tinted.clear();
     m_outlined.clear();
@@ -377,18 +382,34 @@ void SdlRenderer::fade_in_background(const Background& background, double alpha)
     SDL_SetTextureBlendMode(texture, picture->opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, byte_alpha(alpha));
     SDL_RenderCopyF(m_screen.renderer(), texture, nullptr, &whole);
-    if (m_screen.margins().any()) continue_background(texture, width, height, alpha);
+    if (m_screen.margins().any()) continue_background(*file, texture, width, height, alpha);
 }
 
-// On a screen wider or taller than 4:3 the picture goes on past its edges: mirrored at a side
-// edge, so that it runs on without a seam; at the top and bottom its edge rows drawn out (sky,
-// ceiling, ground go on, upside down rooms do not). It darkens softly away from the screen, so
-// that the eye stays where everything that can be tapped is.
-void SdlRenderer::continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha) {
+SDL_Texture* SdlRenderer::blurred(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height) {
+    for (const auto& [known, copy] : m_blurred) {
+        if (known == file) return copy;
+    }
+    constexpr std::size_t kept = 2;
+    if (m_blurred.size() >= kept) {
+        if (m_blurred.front().second) SDL_DestroyTexture(m_blurred.front().second);
+        m_blurred.erase(m_blurred.begin());
+    }
+    m_blurred.emplace_back(file, blurred_copy(m_screen.renderer(), texture, pixel_width, pixel_height));
+    return m_blurred.back().second;
+}
+
+// On a screen wider or taller than 4:3 the picture goes on past its edges. At a side edge it is
+// mirrored out of focus: its colours run on from the edge without a seam of light, but nothing in
+// it can be made out, so nothing is seen twice (a name plate, a jetty, a tree). At the top and
+// bottom its edge rows are drawn out (sky, ceiling, ground go on). It darkens softly away from the
+// screen, so that the eye stays where everything that can be tapped is.
+void SdlRenderer::continue_background(const std::string& file, SDL_Texture* texture, int pixel_width,
+                                      int pixel_height, double alpha) {
     constexpr double far_shade = 0.45;
     constexpr double edge_rows = 4;
     const Screen::Margins m = m_screen.margins();
     SDL_Renderer* out = m_screen.renderer();
+    SDL_Texture* soft = (m.left > 0 || m.right > 0) ? blurred(file, texture, pixel_width, pixel_height) : nullptr;
     m_screen.reach_margins();
     const double per_x = pixel_width / logical_screen_width;
     const double per_y = pixel_height / logical_screen_height;
@@ -414,13 +435,25 @@ void SdlRenderer::continue_background(SDL_Texture* texture, int pixel_width, int
         const int indices[6] = {0, 1, 2, 0, 2, 3};
         SDL_RenderGeometry(out, nullptr, v, 4, indices, 6);
     };
-    auto copy = [&](double sx, double sy, double sw, double sh, SDL_FRect to, int flip) {
-        const SDL_Rect from{static_cast<int>(std::lround(sx * per_x)), static_cast<int>(std::lround(sy * per_y)),
-                            std::max(1, static_cast<int>(std::lround(sw * per_x))),
-                            std::max(1, static_cast<int>(std::lround(sh * per_y)))};
+    int soft_width = 0;
+    int soft_height = 0;
+    if (soft) {
+        SDL_QueryTexture(soft, nullptr, nullptr, &soft_width, &soft_height);
+        SDL_SetTextureBlendMode(soft, alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(soft, byte_alpha(alpha));
+    }
+    // Part (sx, sy, sw, sh) of the 800 x 600 picture drawn at `to`, from the sharp texture or from
+    // the soft one.
+    auto copy = [&](bool blurred_one, double sx, double sy, double sw, double sh, SDL_FRect to, int flip) {
+        SDL_Texture* from_texture = blurred_one && soft ? soft : texture;
+        const double fx = from_texture == soft ? soft_width / logical_screen_width : per_x;
+        const double fy = from_texture == soft ? soft_height / logical_screen_height : per_y;
+        const SDL_Rect from{static_cast<int>(std::lround(sx * fx)), static_cast<int>(std::lround(sy * fy)),
+                            std::max(1, static_cast<int>(std::lround(sw * fx))),
+                            std::max(1, static_cast<int>(std::lround(sh * fy)))};
         to.x += ox;
         to.y += oy;
-        SDL_RenderCopyExF(out, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(out, from_texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return to;
     };
     const auto left = static_cast<float>(m.left);
@@ -429,19 +462,20 @@ void SdlRenderer::continue_background(SDL_Texture* texture, int pixel_width, int
     const auto bottom = static_cast<float>(m.bottom);
     if (left > 0) {
         const double w = std::min(m.left, logical_screen_width);
-        shade(copy(0, 0, w, logical_screen_height, {-left, 0, left, 600}, SDL_FLIP_HORIZONTAL), true, true);
+        shade(copy(true, 0, 0, w, logical_screen_height, {-left, 0, left, 600}, SDL_FLIP_HORIZONTAL), true, true);
     }
     if (right > 0) {
         const double w = std::min(m.right, logical_screen_width);
-        shade(copy(logical_screen_width - w, 0, w, logical_screen_height, {800, 0, right, 600}, SDL_FLIP_HORIZONTAL),
+        shade(copy(true, logical_screen_width - w, 0, w, logical_screen_height, {800, 0, right, 600},
+                   SDL_FLIP_HORIZONTAL),
               true, false);
     }
     if (top > 0) {
-        shade(copy(0, 0, logical_screen_width, edge_rows, {0, -top, 800, top}, SDL_FLIP_NONE), false, true);
+        shade(copy(false, 0, 0, logical_screen_width, edge_rows, {0, -top, 800, top}, SDL_FLIP_NONE), false, true);
     }
     if (bottom > 0) {
-        shade(copy(0, logical_screen_height - edge_rows, logical_screen_width, edge_rows, {0, 600, 800, bottom},
-                   SDL_FLIP_NONE),
+        shade(copy(false, 0, logical_screen_height - edge_rows, logical_screen_width, edge_rows,
+                   {0, 600, 800, bottom}, SDL_FLIP_NONE),
               false, false);
     }
     m_screen.clip_to_screen();

@@ -147,7 +147,12 @@ private:
     using CornerBytes = std::array<std::uint8_t, 12>;
 
     const Art* art(const std::string& file, int width, int height);
-    void continue_background(SDL_Texture* texture, int pixel_width, int pixel_height, double alpha);
+    void continue_background(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height,
+                             double alpha);
+    // The background out of focus, for the side margins (see blurred_copy.h), by file; the last
+    // two (a cross-fade draws two) are kept.
+    SDL_Texture* blurred(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height);
+    std::vector<std::pair<std::string, SDL_Texture*>> m_blurred;
     Background m_last_background;  // the last one drawn whole
     std::optional<MadeArt> made_art(const std::string& file, int width, int height);
     const Art* stand_in(const std::string& file);
