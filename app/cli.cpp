@@ -30,6 +30,8 @@ std::string usage_text() {
            "  --stats [DIR]    words and lines per chapter and speaker, and the words and reading\n"
            "                   time of one playthrough; with --json, as JSON\n"
            "  --graph N [DIR]  the flow of chapter N as a Graphviz graph (dot -Tsvg draws it)\n"
+           "  --coverage [DIR] play every path of every chapter (default: the assets' chapters),\n"
+           "                   list the texts no path shows, and exit (1 if one is not marked)\n"
            "  --help           show this text\n"
            "  --version        show the version\n";
 }
@@ -104,6 +106,11 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             // "--stats --json DIR" reads as well as "--stats DIR --json".
             if (!o.report_folder && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
                 o.report_folder = arguments[++i];
+            }
+        } else if (arg == "--coverage") {
+            o.coverage = true;
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                o.coverage_folder = arguments[++i];
             }
         } else if (arg == "--window") {
             auto v = value("a size such as 1300x600");

@@ -32,6 +32,8 @@ struct CommandLine {
     bool json = false;
     std::optional<int> graph_chapter;
     std::optional<std::filesystem::path> report_folder;
+    bool coverage = false;
+    std::optional<std::filesystem::path> coverage_folder;  // default: the assets' chapters folder
 };
 
 struct CommandLineResult {

@@ -6,6 +6,7 @@
 
 #include "content/chapter_library.h"
 #include "content/chapter_reload.h"
+#include "content/story_coverage.h"
 #include "platform/asset_catalog.h"
 #include "platform/engine.h"
 #include "menus/menu_scenes.h"
@@ -40,6 +41,15 @@ std::vector<std::string> lint_content_folder(const std::filesystem::path& folder
     std::vector<std::string> faults;
     for (const auto& fault : lint_chapter_folder(folder, assets, measure)) faults.push_back(fault.to_string());
     return faults;
+}
+
+int coverage_content_folder(const std::filesystem::path& folder, const AssetCatalog& assets, TextMeasure& measure,
+                            std::ostream& out) {
+    const StoryCoverageReport report = cover_story_folder(folder, assets, measure);
+    for (const auto& fault : report.faults) out << fault << '\n';
+    if (!report.faults.empty()) return 2;
+    for (const auto& line : report.lines) out << line << '\n';
+    return report.unreached ? 1 : 0;
 }
 
 void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {

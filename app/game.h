@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ std::shared_ptr<const GameData> load_game_data(const FileSource& assets_folder,
 // The lint of summerstory --lint: checks every chapter file of a folder.
 std::vector<std::string> lint_content_folder(const std::filesystem::path& folder,
                                              const AssetCatalog& assets, TextMeasure& measure);
+
+// summerstory --coverage: plays every path of every chapter of a folder and prints what no path
+// shows. Gives 0 when every text is shown or marked unreached, 1 when not, 2 when the story does
+// not load (its faults printed).
+int coverage_content_folder(const std::filesystem::path& folder, const AssetCatalog& assets, TextMeasure& measure,
+                            std::ostream& out);
 
 // Registers the store and every scene; the title scene opens first.
 void assemble_game(Engine& engine, std::shared_ptr<const GameData> data);

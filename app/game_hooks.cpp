@@ -13,6 +13,7 @@ GameHooks game_hooks() {
     hooks.load_data = load_game_data;
     hooks.assemble = assemble_game;
     hooks.lint = lint_content_folder;
+    hooks.coverage = coverage_content_folder;
     hooks.story_view = [](Engine& engine) -> std::optional<StoryOnShow> {
         const ChapterController* chapter = chapter_controller_in_scene(engine);
         if (!chapter) return std::nullopt;

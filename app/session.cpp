@@ -120,6 +120,13 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
         return hooks.story_report(request, catalog, measure, out, err);
     }
 
+    if (options.coverage) {
+        for (const auto& fault : faults) out << fault << '\n';
+        if (!faults.empty() || !hooks.coverage) return exit_cannot_start;
+        TtfTextMeasure measure(catalog, files);
+        return hooks.coverage(options.coverage_folder.value_or(assets_dir / "chapters"), catalog, measure, out);
+    }
+
     SettingsResult settings = read_settings(files);
     for (auto& fault : settings.faults) faults.push_back(std::move(fault));
     RequiredAssets required = platform_required_assets(settings.settings.adverts_enabled);

@@ -41,6 +41,9 @@ struct GameHooks {
     std::function<std::vector<std::string>(const std::filesystem::path&, const AssetCatalog&,
                                            TextMeasure&)>
         lint;
+    // summerstory --coverage of a folder: prints its report and gives the exit code (0 every text
+    // shown or marked, 1 a text no path shows, 2 a story that does not load).
+    std::function<int(const std::filesystem::path&, const AssetCatalog&, TextMeasure&, std::ostream&)> coverage;
     // The story on screen, for the replay's expect line and expect speaker.
     StoryView story_view;
     // The writers' reports: writes the report to the first stream, faults to the second; the exit code.

@@ -49,6 +49,7 @@ void ChapterController::on_create() {
     store.temp_choice = 0;
     character.clear();
     dialogue.clear();
+    m_line_source = 0;
     chapter_title = m_script->title;
     chapter_number = m_script->number_label();
     m_opened_tick = engine.tick_count();
@@ -198,6 +199,7 @@ bool ChapterController::resume(const ResumeRecord& r) {
     store.current_frame = r.frame;
     character = r.speaker;
     dialogue = r.line;
+    m_line_source = 0;  // the record keeps the text, not where the file wrote it
     if (!r.background.empty()) engine.set_background(r.background);
     if (r.music != m_music || r.music_loop != m_music_loop) {
         engine.audio().stop_all();
@@ -244,7 +246,7 @@ void ChapterController::take_script(std::shared_ptr<const ChapterScript> script)
         const bool varies = shown->kind == BeatKind::plain || shown->kind == BeatKind::response;
         const auto resolved = varies ? resolve_beat(*shown, store) : std::optional<ResolvedBeat>(ResolvedBeat{shown->body.fields});
         if (resolved && resolved->fields.speaker) character = *resolved->fields.speaker;
-        if (resolved && resolved->fields.line) show_line(*resolved->fields.line);
+        if (resolved && resolved->fields.line) show_line(*resolved->fields.line, resolved->fields.line_line);
     }
     const Beat* choice = m_script->tap_beat(frame_key(store.current_frame));
     if (engine.count("button_choice_a") > 0 && choice && choice->kind == BeatKind::choice) {
@@ -292,7 +294,8 @@ void ChapterController::on_draw(Renderer& renderer) {
 
 void ChapterController::advance() { store_of(engine()).current_frame += 1; }
 
-void ChapterController::show_line(const std::string& line) {
+void ChapterController::show_line(const std::string& line, int source_line) {
+    m_line_source = source_line;
     const Store& store = store_of(engine());
     dialogue = insert_values(line, store.player_name, store.followers);
 }
@@ -330,7 +333,7 @@ void ChapterController::run_body(const Beat& beat, const BeatFields& fields) {
         for (const std::string& sound : *fields.sounds) engine.audio().play_sound(sound);
     }
     if (fields.background) engine.set_background(*fields.background);
-    if (fields.line) show_line(*fields.line);
+    if (fields.line) show_line(*fields.line, fields.line_line);
     trace_beat(beat);
 }
 
@@ -354,7 +357,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             for (std::size_t i = 0; i < beat.options.size() && i < 3; ++i) {
                 engine.create<ChoiceButton>(x, y, static_cast<int>(i), m_script);
             }
-            if (f.line) show_line(*f.line);
+            if (f.line) show_line(*f.line, f.line_line);
             trace_beat(beat);
             return;
         }
@@ -366,6 +369,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             character = "story";
             engine.set_background(Background::numbered(closing_background));
             dialogue.clear();
+            m_line_source = 0;
             trace_beat(beat);
             end_chapter(engine);
             return;
@@ -378,7 +382,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             if (engine.count("player_look_choose") == 0) {
                 engine.create<PlayerLookChoose>(x, y);
                 engine.create<ButtonConfirmLook>(x, y);
-                if (beat.body.fields.line) show_line(*beat.body.fields.line);
+                if (beat.body.fields.line) show_line(*beat.body.fields.line, beat.body.fields.line_line);
             }
             trace_beat(beat);
             return;
@@ -387,7 +391,7 @@ void ChapterController::run_tap_beat(const Beat& beat) {
             character = "story";
             engine.speak(name_prompt);
             store.player_name = engine.prompt().ask(name_prompt, store.player_name);
-            if (beat.body.fields.line) show_line(*beat.body.fields.line);
+            if (beat.body.fields.line) show_line(*beat.body.fields.line, beat.body.fields.line_line);
             trace_beat(beat);
             return;
     }

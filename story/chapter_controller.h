@@ -40,6 +40,9 @@ public:
     // the new script, and the line on show, its speaker and the labels of the buttons on show are
     // the new script's. Nothing else happens again (no cue, no effect, no trace of a beat).
     void take_script(std::shared_ptr<const ChapterScript> script);
+    // The line of the chapter file where the text on show is written (0 for none, or for a text
+    // put back from a resume record): what a tool that follows the paths of a chapter saw.
+    int line_source() const { return m_line_source; }
 
 private:
     static constexpr int response_timer_slot = 0;
@@ -48,7 +51,7 @@ private:
     void run_response_beat(const Beat& beat);
     void run_body(const Beat& beat, const BeatFields& fields);
     void advance();
-    void show_line(const std::string& line);
+    void show_line(const std::string& line, int source_line);
     void trace_beat(const Beat& beat);
     // Asks the renderer to make the next backgrounds ahead of the beats that show them.
     void prepare_backgrounds();
@@ -75,6 +78,7 @@ private:
     std::string m_remembered;  // the record last written, without its tick
     std::int64_t m_remembered_tick = 0;
     bool m_remembered_flushed = false;
+    int m_line_source = 0;
     bool m_line_was_seen = true;  // the line on show had been seen before (the start card counts)
     int m_skip_ticks = 0;
     int m_auto_ticks = 0;      // ticks the line on show has been read with auto-advance on

@@ -61,6 +61,10 @@ struct BeatNode {
     std::optional<LoveVariants> by_love;
     // An entry written as a bare line rather than a table of its own.
     bool line_only = false;
+    // A writer's mark: no path of the game shows this node's texts, and that is meant; the text
+    // says why. The coverage check lists them apart and holds the mark to be true.
+    std::string unreached;
+    int unreached_line = 0;
 };
 
 // What picking an option does: one store field changed, and the popup that says so. An empty

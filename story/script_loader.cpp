@@ -18,10 +18,26 @@ namespace {
 
 int line_of(const toml::node& node) { return static_cast<int>(node.source().begin.line); }
 
+// Whether a node or an entry nested in it has a line.
+bool holds_text(const BeatNode& node) {
+    if (node.fields.line) return true;
+    if (node.by_choice) {
+        for (const auto& entry : *node.by_choice) {
+            if (entry && holds_text(*entry)) return true;
+        }
+    }
+    if (node.by_love) {
+        for (const auto* entry : {node.by_love->zero.get(), node.by_love->more.get()}) {
+            if (entry && holds_text(*entry)) return true;
+        }
+    }
+    return false;
+}
+
 const std::set<std::string>& body_keys() {
     static const std::set<std::string> keys{"speaker", "line",  "background",    "music",
                                             "loop",    "sounds", "follower_gain", "switch_unless",
-                                            "by_choice", "by_love"};
+                                            "by_choice", "by_love", "unreached"};
     return keys;
 }
 
@@ -280,7 +296,15 @@ private:
                 read_by_choice(value, node);
             } else if (name == "by_love") {
                 read_by_love(value, node);
+            } else if (name == "unreached") {
+                node.unreached_line = line;
+                if (read_text(value, "unreached", node.unreached) && node.unreached.empty()) {
+                    fault(line, "unreached says why no path shows these texts: write the reason");
+                }
             }
+        }
+        if (node.unreached_line && !holds_text(node)) {
+            fault(node.unreached_line, "unreached marks texts that no path shows, and this table has none");
         }
         if (node.by_choice && node.by_love) {
             fault(f.table_line, "a beat holds by_choice or by_love, not both at one level: nest "

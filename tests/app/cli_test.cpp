@@ -33,6 +33,15 @@ TEST(CommandLine, LintTakesAnOptionalFolder) {
     EXPECT_TRUE(folder.options.trace);
 }
 
+TEST(CommandLine, CoverageTakesAnOptionalFolder) {
+    auto plain = parse({"--coverage"});
+    EXPECT_TRUE(plain.options.coverage);
+    EXPECT_FALSE(plain.options.coverage_folder);
+    auto folder = parse({"--coverage", "my/chapters", "--assets", "a"});
+    EXPECT_EQ(*folder.options.coverage_folder, "my/chapters");
+    EXPECT_EQ(*folder.options.assets_dir, "a");
+}
+
 TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
     struct Case {
         std::vector<std::string> args;
@@ -47,6 +56,7 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {{"--seed", "1", "--trace", "--seed", "2"}, "--seed is given twice"},
         {{"--lint", "--lint"}, "--lint is given twice"},
         {{"--lint", "a", "--lint", "b"}, "--lint is given twice"},
+        {{"--coverage", "--coverage"}, "--coverage is given twice"},
         {{"--trace", "--trace"}, "--trace is given twice"},
         {{"--offscreen"}, "--offscreen needs --replay"},
     };

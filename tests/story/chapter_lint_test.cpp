@@ -173,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"# c1", "the beat has no entry for option a, the only option before any choice: a tap "
                            "there would do nothing"},
                   {"b = \"Lily?\"", "the beat has an entry for option b, but no choice comes before it"}}},
+        LintCase{"unreached_without_a_reason", "[beat.by_choice]  # r4\n", "unreached = \"\"\n[beat.by_choice]  # r4\n",
+                 {{"unreached = ", "unreached says why no path shows these texts: write the reason"}}},
+        LintCase{"unreached_not_a_text", "[beat.by_choice]  # r4\n", "unreached = true\n[beat.by_choice]  # r4\n",
+                 {{"unreached = ", "unreached must be a text in quotes"}}},
+        LintCase{"unreached_over_no_text", "kind = \"end\"\n", "kind = \"end\"\nunreached = \"Never read.\"\n",
+                 {{"unreached = ", "unreached marks texts that no path shows, and this table has none"}}},
+        LintCase{"unreached_on_an_option", "label = \"Why me?\"\n", "label = \"Why me?\"\nunreached = \"Never read.\"\n",
+                 {{"unreached = ", "unknown key 'unreached' (an option has label, change and popup)"}}},
         LintCase{"a_beat_after_the_leave_beat", "kind = \"leave\"\n", "kind = \"leave\"\n\n[[beat]]  # b8\nspeaker = \"story\"\nline = \"Lost.\"\n",
                  {{"# b8", "a beat after the leave beat is never reached"}}}),
     [](const auto& info) { return info.param.name; });
