@@ -65,7 +65,7 @@ void assemble_game(Engine& engine, std::shared_ptr<const GameData> data) {
         });
         add_chapter_reload(engine, data->chapters, played);
     }
-    register_menu_scenes(engine);
+    register_menu_scenes(engine, data ? played_chapters(data->chapters) : std::vector<int>{});
 }
 
 }  // namespace summer

@@ -170,12 +170,12 @@ void take_place(ChapterScript& script, const std::string& listed, int number, in
     script.number = number;
     script.cast = std::move(cast);
     const std::string& next = script.next_scene;
-    if (script.next_scene_line && !chapter_of_scene(next, count) && next != story_end_scene &&
-        next != after_last_chapter_scene) {
+    const std::string after_last = scene_after_last_chapter(count);
+    if (script.next_scene_line && !chapter_of_scene(next, count) && next != story_end_scene && next != after_last) {
         faults.push_back({script.file, script.next_scene_line,
                           "next_scene \"" + next + "\" is no scene the story has: a chapter's scene (\"" +
                               chapter_scene_name(std::min(number + 1, count)) + "\"), \"" + story_end_scene +
-                              "\" where the run of chapters ends, or \"" + after_last_chapter_scene + "\""});
+                              "\" where the run of chapters ends, or \"" + after_last + "\""});
     }
 }
 
@@ -364,7 +364,17 @@ PlayedChapters add_chapter_scenes(Engine& engine, const ChapterLibrary& library,
             return chapter.script;
         });
     }
-    add_empty_scene(engine, after_last_chapter_scene);
+    add_empty_scene(engine, scene_after_last_chapter(library.chapter_count));
+    return played;
+}
+
+std::vector<int> played_chapters(const ChapterLibrary& library) {
+    std::vector<int> played;
+    for (const auto& [number, script] : library.scripts) {
+        if (std::find(library.unreached.begin(), library.unreached.end(), number) == library.unreached.end()) {
+            played.push_back(number);
+        }
+    }
     return played;
 }
 

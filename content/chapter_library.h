@@ -84,7 +84,11 @@ std::shared_ptr<const ChapterScript> reread_chapter(const FileSource& files, con
                                                     const AssetCatalog& assets, TextMeasure& measure,
                                                     std::vector<ScriptFault>& faults);
 
-// The chapter scenes of every chapter in the library, and the empty scene after chapter 18. The
+// The chapters that play reaches, in order: every chapter of the library that is not unreached.
+// Continue opens these, and no other.
+std::vector<int> played_chapters(const ChapterLibrary& library);
+
+// The chapter scenes of every chapter in the library, and the empty scene after the last. The
 // lines of a library read without measuring them are checked as each chapter first opens, with
 // the engine's text measure; faults go to the report.
 PlayedChapters add_chapter_scenes(Engine& engine, const ChapterLibrary& library, const LineFaultReport& report = {});

@@ -2,7 +2,6 @@
 #include "menus/main_menu.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "menus/menu_buttons.h"
 #include "menus/preferences_scene.h"
@@ -27,13 +26,9 @@ void MenuTitle::on_create() {
     load_game(engine());
 }
 
-std::optional<std::string> continue_scene(double chapter) {
-    for (int n = 1; n <= 17; ++n) {
-        if (same_number(chapter, n)) {
-            char name[32];
-            std::snprintf(name, sizeof name, "myroom_chapter_%02d", n);
-            return std::string(name);
-        }
+std::optional<std::string> continue_scene(double chapter, const std::vector<int>& played) {
+    for (int n : played) {
+        if (same_number(chapter, n)) return chapter_scene_name(n);
     }
     return std::nullopt;
 }
@@ -48,12 +43,12 @@ void new_game(Engine& engine) {
     engine.change_scene("myroom_chapter_01");
 }
 
-void continue_game(Engine& engine) {
+void continue_game(Engine& engine, const std::vector<int>& played) {
     engine.audio().play_sound("sfx_button");
     load_game(engine);
     engine.ads().remove_banner();
     Store& store = store_of(engine);
-    if (auto scene = continue_scene(store.current_chapter)) {
+    if (auto scene = continue_scene(store.current_chapter, played)) {
         // Where the player left off inside that chapter, if the record continues this save.
         if (auto record = usable_resume_record(engine)) {
             store.pending_resume = std::make_shared<const ResumeRecord>(std::move(*record));
@@ -64,8 +59,8 @@ void continue_game(Engine& engine) {
 
 }  // namespace
 
-void register_main_menu(Engine& engine) {
-    engine.add_scene("myroom_mainmenu", [](Engine& e) {
+void register_main_menu(Engine& engine, std::vector<int> played) {
+    engine.add_scene("myroom_mainmenu", [played = std::move(played)](Engine& e) {
         const Settings& settings = e.settings();
         e.set_background(Background::named("bg_mainmenu"));
         // New Game and Continue both open on a chapter's start card.
@@ -76,7 +71,8 @@ void register_main_menu(Engine& engine) {
         title.scale_x = title.scale_y = 0.7;
 
         e.create<FadingMenuButton>(400, 240, "button_newgame", "spr_button_newgame", new_game);
-        e.create<FadingMenuButton>(400, 320, "button_continue", "spr_button_continue", continue_game);
+        e.create<FadingMenuButton>(400, 320, "button_continue", "spr_button_continue",
+                                   [played](Engine& engine) { continue_game(engine, played); });
         e.create<FadingMenuButton>(400, 400, "button_credits", "spr_button_credits",
                                    open_scene_with_click("myroom_credits"));
         e.create<FadingMenuButton>(400, 480, "button_quit", "spr_button_quit",

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "menus/pulse.h"
 
@@ -18,9 +19,10 @@ public:
     void on_create() override;
 };
 
-// The chapter scene that Continue opens for a saved chapter number, if any.
-std::optional<std::string> continue_scene(double chapter);
+// The chapter scene that Continue opens for a saved chapter number, if any: the scene of that
+// chapter when it is one of those play reaches (`played`, from the story's chapter list).
+std::optional<std::string> continue_scene(double chapter, const std::vector<int>& played);
 
-void register_main_menu(Engine& engine);
+void register_main_menu(Engine& engine, std::vector<int> played);
 
 }  // namespace summer

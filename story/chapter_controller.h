@@ -1,4 +1,4 @@
-// The chapter controller `chapter_01` to `chapter_18`: one entity kind per chapter number, all
+// The chapter controllers `chapter_01`, `chapter_02` and on: one entity kind per chapter number, all
 // running their chapter's script the same way. It shows the start card, runs the beat of the
 // current story frame on each tap, shows the response line when its response timer expires, and
 // at the end of the chapter raises the chapter number, saves and shows the interstitial advert.

@@ -21,6 +21,8 @@ void add_chapter_scene(Engine& engine, int number, ChapterToPlay script) {
     });
 }
 
+std::string scene_after_last_chapter(int chapter_count) { return chapter_scene_name(chapter_count + 1); }
+
 void add_empty_scene(Engine& engine, const std::string& name) {
     engine.add_scene(name, [](Engine&) {});
 }

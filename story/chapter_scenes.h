@@ -1,9 +1,10 @@
 // The chapter scenes: `myroom_chapter_NN` holds the controller of chapter NN over the start card's
-// backdrop; `myroom_chapter_19` holds nothing of its own.
+// backdrop; the scene numbered after the story's last chapter holds nothing of its own.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "story/chapter_script.h"
 
@@ -13,7 +14,8 @@ class Engine;
 
 // The backdrop of a chapter scene until frame 0's background cue replaces it.
 inline constexpr const char* chapter_card_background = "bg_chapter_card";
-inline constexpr const char* after_last_chapter_scene = "myroom_chapter_19";
+// The empty scene after the last of a story's chapters (`myroom_chapter_19` after chapter 18).
+std::string scene_after_last_chapter(int chapter_count);
 
 void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script);
 // The same, with the script to play asked for each time the scene opens.

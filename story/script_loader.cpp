@@ -2,6 +2,7 @@
 #include "story/script_loader.h"
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include <toml++/toml.h>
@@ -68,10 +69,10 @@ public:
             const std::string name(key.str());
             if (name == "number") {
                 script.number_line = line_of(node);
-                if (auto n = node.value_exact<std::int64_t>(); n && *n >= 1 && *n <= 18) {
+                if (auto n = node.value_exact<std::int64_t>(); n && *n >= 1 && *n <= std::numeric_limits<int>::max()) {
                     script.number = static_cast<int>(*n);
                 } else {
-                    fault(line_of(node), "number must be a whole number from 1 to 18");
+                    fault(line_of(node), "number must be a whole number from 1 on: the chapter's place in the story's list");
                 }
             } else if (name == "title") {
                 script.title_line = line_of(node);

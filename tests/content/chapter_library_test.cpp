@@ -144,7 +144,7 @@ TEST(ChapterLibrary, EachFaultIsNamedWithItsFileAndLine) {
          [](const auto&) {
              return std::string("chapter_02.toml:4: next_scene \"myroom_beach\" is no scene the story has: a chapter's "
                                 "scene (\"myroom_chapter_02\"), \"myroom_staytuned\" where the run of chapters ends, "
-                                "or \"myroom_chapter_19\"");
+                                "or \"myroom_chapter_03\"");
          }},
         {"a portrait that is not in the manifest",
          [](auto& files) {
@@ -289,6 +289,65 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
         engine.tick({&tap, 1});
     }
     EXPECT_NE(trace.str().find(long_line), std::string::npos);
+}
+
+// How many chapters there are is the list's to say: a story longer than today's plays every
+// chapter, Continue opens any chapter that play reaches and no unreached one, and the empty scene
+// comes after the last chapter, whatever its number.
+TEST(ChapterLibrary, TheNumberOfChaptersIsTheListsToSay) {
+    constexpr int count = 21;  // beyond the eighteen chapters of today's story
+    StoryFolder story;
+    std::string list = "chapters = [\n";
+    for (int n = 1; n <= count; ++n) {
+        const std::string file = chapter_scene_name(n).substr(std::string("myroom_").size()) + ".toml";
+        list += "  \"" + file + "\",\n";
+        std::string text = chapter_one;
+        text.replace(text.find("number = 1"), 10, "number = " + std::to_string(n));
+        // Chapter 20 ends the run; chapter 21 is written but unreached, and leads to the empty scene.
+        const std::string next = n < count - 1 ? chapter_scene_name(n + 1)
+                                 : n == count - 1 ? std::string("myroom_staytuned")
+                                                  : "myroom_chapter_22";
+        text.replace(text.find("myroom_chapter_02"), 17, next);
+        story.files[file] = text;
+    }
+    story.files[story_file_name] = list + "]\nunreached = [\"chapter_21.toml\"]\n";
+    EXPECT_EQ(story.lint(), std::vector<std::string>{});
+
+    // The real manifest, for the menu's buttons.
+    std::vector<ManifestFault> manifest_faults;
+    const AssetCatalog assets = AssetCatalog::load(DirectoryFileSource(SUMMER_ASSETS_DIR), manifest_faults);
+    FixedWidthMeasure measure;
+    std::vector<std::string> faults;
+    const auto data = load_game_data(DirectoryFileSource(story.folder.path()), assets, measure, faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    for (const auto& [saved, opened] : std::vector<std::pair<int, std::string>>{
+             {1, "myroom_chapter_01"}, {19, "myroom_chapter_19"}, {20, "myroom_chapter_20"},
+             {21, "myroom_mainmenu"}, {22, "myroom_mainmenu"}}) {
+        HeadlessPlatform headless;
+        headless.assets = assets;
+        headless.save_dir = story.folder.path();
+        std::ofstream(story.folder.path() / "savegame.ini") << "[save1]\ncurrent_chapter=" << saved << "\n";
+        Engine engine(headless.platform());
+        assemble_game(engine, data);
+        engine.start();
+        engine.change_scene("myroom_mainmenu");
+        engine.tick();
+        Entity* button = engine.topmost("button_continue");
+        ASSERT_TRUE(button);
+        const auto box = engine.bounds(*button);
+        ASSERT_TRUE(box);
+        const InputEvent tap = InputEvent::tap(((*box)[0] + (*box)[2]) / 2, ((*box)[1] + (*box)[3]) / 2);
+        engine.tick({&tap, 1});
+        EXPECT_EQ(engine.scene(), opened) << "a saved chapter " << saved;
+        if (saved == count) {
+            // The unreached chapter is there to be opened by hand, and leads to the empty scene.
+            engine.change_scene("myroom_chapter_21");
+            engine.tick();
+            EXPECT_EQ(engine.scene(), "myroom_chapter_21");
+            EXPECT_EQ(engine.count("chapter_21"), 1);
+            EXPECT_TRUE(engine.has_scene("myroom_chapter_22"));
+        }
+    }
 }
 
 }  // namespace
