@@ -36,12 +36,15 @@ constexpr double logical_screen_height = 600;
 // Rows not drawn for this many frames give their textures back.
 constexpr std::uint64_t text_row_lifetime = 180;
 
-// Art textures kept at once: eight full-screen backgrounds at a pixel scale of 1, more pixels on
-// a denser screen.
-constexpr double art_budget_bytes = 8 * 800 * 600 * 4;
-// Text rows kept at once, of each kind: fifty dialogue rows or so. Rows also go when not drawn
-// for a while, but taps as fast as the ticks would otherwise pile up a row cache of a hundred MB.
-constexpr double text_budget_bytes = 4 << 20;
+// Art textures kept at once, with the pictures made ahead: six full-screen backgrounds at a pixel
+// scale of 1, more pixels on a denser screen. That holds what a frame draws (two backgrounds in a
+// cross-fade, the portraits and buttons), the story's next two backgrounds and the advert made
+// ahead; with less, pictures drawn every few beats go and come back from the art cache.
+constexpr double art_budget_bytes = 6 * 800 * 600 * 4;
+// Text rows kept at once, of each kind: a dozen dialogue rows or so, several screens of text.
+// Rows also go when not drawn for a while, but taps as fast as the ticks would otherwise pile up
+// a row cache of a hundred MB.
+constexpr double text_budget_bytes = 1 << 20;
 
 std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
@@ -157,6 +160,7 @@ void SdlRenderer::reload_textures() {
     m_tinted.clear();
     m_outlined.clear();
     m_text.clear();
+    m_row_sizes.clear();
     m_fonts.clear();
     m_texture_scale = m_screen.scale();
     m_outdated = true;
@@ -185,6 +189,7 @@ void SdlRenderer::end_frame() {
     m_panels.forget_unused(m_frame);
     m_tinted.forget_unused(m_frame);
     m_outlined.forget_unused(m_frame);
+    std::erase_if(m_row_sizes, [&](const auto& entry) { return m_frame - entry.second.last_used > text_row_lifetime; });
 }
 
 std::optional<MadeArt> SdlRenderer::made_art(const std::string& file, int width, int height) {
@@ -271,25 +276,34 @@ void SdlRenderer::trim_art() {
     }
 }
 
-SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_radius) {
-    const auto key = std::pair{pixel_width, pixel_height};
+SDL_Texture* SdlRenderer::panel(int pixel_width, int pixel_height, float pixel_radius, PanelPiece piece,
+                                int band) {
+    auto key = std::tuple{pixel_width, pixel_height, piece};
     if (const TextRow* kept = m_panels.find(key, m_frame)) return kept->texture;
     // White coverage with a ring one pixel wide outside the edge fading to transparent, as the
     // triangle fan with its fringe drew it; colour and alpha come from the texture's modulation.
     const int w = pixel_width + 2;
     const int h = pixel_height + 2;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Which pixel of the whole panel each pixel of the piece shows.
+    auto whole_x = [&](int x) { return piece == PanelPiece::sides && x == 1 ? w - 1 : x; };
+    auto whole_y = [&](int y) {
+        if (piece == PanelPiece::bands) return y < band ? y : h - 2 * band + y;
+        return piece == PanelPiece::sides ? band + y : y;
+    };
+    const int piece_w = piece == PanelPiece::sides ? 2 : w;
+    const int piece_h = piece == PanelPiece::bands ? 2 * band : piece == PanelPiece::sides ? h - 2 * band : h;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, piece_w, piece_h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     const float half_w = static_cast<float>(pixel_width) / 2;
     const float half_h = static_cast<float>(pixel_height) / 2;
     const float r = std::clamp(pixel_radius, 0.0f, std::min(half_w, half_h));
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < piece_h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < piece_w; ++x) {
             // The pixel's centre from the panel's centre, folded into one quarter.
-            const float qx = std::abs(static_cast<float>(x) - 0.5f - half_w) - (half_w - r);
-            const float qy = std::abs(static_cast<float>(y) - 0.5f - half_h) - (half_h - r);
+            const float qx = std::abs(static_cast<float>(whole_x(x)) - 0.5f - half_w) - (half_w - r);
+            const float qy = std::abs(static_cast<float>(whole_y(y)) - 0.5f - half_h) - (half_h - r);
             const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
                                   std::min(std::max(qx, qy), 0.0f) - r;
             const float cover = std::clamp(1.0f - outside, 0.0f, 1.0f);
@@ -518,10 +532,18 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
     const int pixel_h = std::max(1, static_cast<int>(std::lround((std::max(y1, y2) - top) * s)));
     const float radius = std::min(static_cast<float>(round_rect_radius * s),
                                   static_cast<float>(std::min(pixel_w, pixel_h)) / 2);
-    SDL_Texture* texture = pixel_w <= 4096 && pixel_h <= 4096 ? panel(pixel_w, pixel_h, radius) : nullptr;
-    if (texture) {
+    const int w = pixel_w + 2;
+    const int h = pixel_h + 2;
+    const int band = static_cast<int>(std::ceil(radius)) + 1;
+    // Large panels in pieces: the inside is a plain fill, so only the border is kept as texture.
+    const bool in_pieces = w > 2 * band && h > 2 * band;
+    const bool fits = pixel_w <= 4096 && pixel_h <= 4096;
+    SDL_Texture* bands = fits ? panel(pixel_w, pixel_h, radius, in_pieces ? PanelPiece::bands : PanelPiece::whole, band)
+                              : nullptr;
+    SDL_Texture* sides = fits && in_pieces ? panel(pixel_w, pixel_h, radius, PanelPiece::sides, band) : nullptr;
+    if (bands && (sides || !in_pieces)) {
         // In output pixels, so that the pieces meet without a seam: the rounded border from the
-        // panel texture, the inside as a plain blended fill (the fastest fill there is).
+        // panel's textures, the inside as a plain blended fill (the fastest fill there is).
         SDL_Renderer* out = m_screen.renderer();
         float scale_x = 1;
         float scale_y = 1;
@@ -529,33 +551,34 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
         SDL_RenderSetScale(out, 1, 1);
         const int x0 = static_cast<int>(std::lround(left * s)) - 1;
         const int y0 = static_cast<int>(std::lround(top * s)) - 1;
-        const int w = pixel_w + 2;
-        const int h = pixel_h + 2;
-        const int band = static_cast<int>(std::ceil(radius)) + 1;
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, a);
-        auto copy = [&](int x, int y, int cw, int ch) {
+        for (SDL_Texture* texture : {bands, sides}) {
+            if (!texture) continue;
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, a);
+        }
+        // A piece's pixels from (x, y) on, to the panel's pixels from (to_x, to_y) on.
+        auto copy = [&](SDL_Texture* texture, int x, int y, int cw, int ch, int to_x, int to_y) {
             const SDL_Rect from{x, y, cw, ch};
-            const SDL_Rect to{x0 + x, y0 + y, cw, ch};
+            const SDL_Rect to{x0 + to_x, y0 + to_y, cw, ch};
             SDL_RenderCopy(out, texture, &from, &to);
         };
-        if (w > 2 * band && h > 2 * band) {
+        if (in_pieces) {
             // The corners; along the straight edges only the outermost pixel is half covered.
-            copy(0, 0, band, band);
-            copy(w - band, 0, band, band);
-            copy(0, h - band, band, band);
-            copy(w - band, h - band, band, band);
-            copy(band, 0, w - 2 * band, 1);
-            copy(band, h - 1, w - 2 * band, 1);
-            copy(0, band, 1, h - 2 * band);
-            copy(w - 1, band, 1, h - 2 * band);
+            copy(bands, 0, 0, band, band, 0, 0);
+            copy(bands, w - band, 0, band, band, w - band, 0);
+            copy(bands, 0, band, band, band, 0, h - band);
+            copy(bands, w - band, band, band, band, w - band, h - band);
+            copy(bands, band, 0, w - 2 * band, 1, band, 0);
+            copy(bands, band, 2 * band - 1, w - 2 * band, 1, band, h - 1);
+            copy(sides, 0, 0, 1, h - 2 * band, 0, band);
+            copy(sides, 1, 0, 1, h - 2 * band, w - 1, band);
             const SDL_Rect inside[3] = {{x0 + band, y0 + 1, w - 2 * band, h - 2},
                                         {x0 + 1, y0 + band, band - 1, h - 2 * band},
                                         {x0 + w - band, y0 + band, band - 1, h - 2 * band}};
             SDL_SetRenderDrawColor(out, color.r, color.g, color.b, a);
             SDL_RenderFillRects(out, inside, 3);
         } else {
-            copy(0, 0, w, h);
+            copy(bands, 0, 0, w, h, 0, 0);
         }
         SDL_RenderSetScale(out, scale_x, scale_y);
         return;
@@ -628,6 +651,21 @@ const SdlRenderer::TextRow* SdlRenderer::text_row(const std::string& font, const
     return made;
 }
 
+std::optional<std::pair<int, int>> SdlRenderer::row_pixels(const std::string& font, const std::string& row) {
+    auto key = std::pair{font, row};
+    if (auto it = m_row_sizes.find(key); it != m_row_sizes.end()) {
+        it->second.last_used = m_frame;
+        return std::pair{it->second.width, it->second.height};
+    }
+    TTF_Font* ttf = m_fonts.get(font, m_screen.scale());
+    int width = 0;
+    int height = 0;
+    // The size TTF_RenderUTF8_Blended gives its surface: both lay the row out the same way.
+    if (!ttf || TTF_SizeUTF8(ttf, row.c_str(), &width, &height) != 0 || width <= 0 || height <= 0) return std::nullopt;
+    m_row_sizes.emplace(std::move(key), RowSize{width, height, m_frame});
+    return std::pair{width, height};
+}
+
 const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, const std::string& row,
                                                    const CornerBytes& corners) {
     auto key = std::tuple{font, row, corners};
@@ -642,7 +680,9 @@ const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, con
     paint_pixels(surface, [&](int x, int y) {
         return quad_colour(corners, (static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
     });
-    return m_tinted.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
+    const TextRow* made = m_tinted.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
+    if (made) ++m_text_rows_rendered;
+    return made;
 }
 
 std::vector<SdlRenderer::PlacedRow> SdlRenderer::place_rows(double x, double y,
@@ -653,25 +693,24 @@ std::vector<SdlRenderer::PlacedRow> SdlRenderer::place_rows(double x, double y,
     const double s = m_screen.scale();
     // The gradient spans the whole block: as wide as its widest row, from the top of the first
     // row to the bottom of the last.
-    std::vector<const TextRow*> drawn;
+    std::vector<std::optional<std::pair<int, int>>> sizes;
     double block_w = 0;
     double row_h = m_measure.line_height(m_font);
     for (const auto& row : rows) {
-        const TextRow* entry = row.empty() ? nullptr : text_row(m_font, row);
-        drawn.push_back(entry);
-        if (entry) {
-            block_w = std::max(block_w, entry->width / s);
-            row_h = std::max(row_h, entry->height / s);
+        auto size = row.empty() ? std::nullopt : row_pixels(m_font, row);
+        sizes.push_back(size);
+        if (size) {
+            block_w = std::max(block_w, size->first / s);
+            row_h = std::max(row_h, size->second / s);
         }
     }
     const double block_h = line_separation * (static_cast<double>(rows.size()) - 1) + row_h;
     if (block_w <= 0 || block_h <= 0) return placed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const TextRow* entry = drawn[i];
-        if (!entry) continue;
-        PlacedRow row{entry, i, static_cast<float>(x),
-                      static_cast<float>(y + line_separation * static_cast<double>(i)),
-                      static_cast<float>(entry->width / s), static_cast<float>(entry->height / s), {}};
+        if (!sizes[i]) continue;
+        const auto [pixel_w, pixel_h] = *sizes[i];
+        PlacedRow row{i, static_cast<float>(x), static_cast<float>(y + line_separation * static_cast<double>(i)),
+                      static_cast<float>(pixel_w / s), static_cast<float>(pixel_h / s), {}};
         const float u1 = static_cast<float>(row.w / block_w);
         const float v0 = static_cast<float>((row.top - y) / block_h);
         const float v1 = static_cast<float>((row.top + row.h - y) / block_h);
@@ -726,7 +765,8 @@ void SdlRenderer::draw_rows(double x, double y, const std::vector<std::string>& 
             corner(3, row.left, row.top + row.h, 0, 1),
         };
         const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(m_screen.renderer(), row.glyphs->texture, quad, 4, indices, 6);
+        const TextRow* glyphs = text_row(m_font, rows[row.index]);
+        if (glyphs) SDL_RenderGeometry(m_screen.renderer(), glyphs->texture, quad, 4, indices, 6);
     }
 }
 
@@ -752,7 +792,9 @@ const SdlRenderer::TextRow* SdlRenderer::outline_row(const std::string& font, co
         const float v = std::clamp((static_cast<float>(y - grow) + 0.5f) / static_cast<float>(plain_h), 0.0f, 1.0f);
         return contrasting_ink(quad_colour(corners, u, v));
     });
-    return m_outlined.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
+    const TextRow* made = m_outlined.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
+    if (made) ++m_text_rows_rendered;
+    return made;
 }
 
 void SdlRenderer::draw_text_outline(double x, double y, const std::string& text, const Corners& colors,

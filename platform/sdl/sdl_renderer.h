@@ -105,9 +105,10 @@ public:
     }
     // Drops every texture: after the render device was lost, or when the pixel scale changed.
     void reload_textures();
-    // How many text rows were rasterised so far (a cached row costs nothing).
+    // How many text rows were rasterised so far, white, tinted or outlined (a cached row costs
+    // nothing), and how many are kept as textures.
     std::uint64_t text_rows_rendered() const { return m_text_rows_rendered; }
-    std::size_t cached_text_rows() const { return m_text.size(); }
+    std::size_t cached_text_rows() const { return m_text.size() + m_tinted.size() + m_outlined.size(); }
 
 private:
     struct Art {
@@ -158,8 +159,16 @@ private:
     const Art* stand_in(const std::string& file);
     void ask_for_pictures();
     void trim_art();
-    SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius);
+    // A rounded panel's coverage, white with the alpha of each pixel, for a panel of this size in
+    // pixels (its texture is a pixel larger all round, for the fading ring). A panel drawn in
+    // pieces keeps only what is copied from it: the bands of `band` rows at its top and bottom
+    // (corners and straight edges) and its two outermost columns between them.
+    enum class PanelPiece { whole, bands, sides };
+    SDL_Texture* panel(int pixel_width, int pixel_height, float pixel_radius, PanelPiece piece, int band);
     const TextRow* text_row(const std::string& font, const std::string& row);
+    // A row's size in pixels as its texture has it, without rasterising the row: placing a block
+    // needs every row's size, and a row drawn fully opaque needs only its tinted texture.
+    std::optional<std::pair<int, int>> row_pixels(const std::string& font, const std::string& row);
     const TextRow* tinted_row(const std::string& font, const std::string& row, const CornerBytes& corners);
     // A row's contrast outline with the colours baked in, from the row's corner colours.
     const TextRow* outline_row(const std::string& font, const std::string& row, const CornerBytes& corners);
@@ -168,7 +177,6 @@ private:
     // Each row's four corner colours as the block's gradient gives them (top-left, top-right,
     // bottom-right, bottom-left), with its place and size; rows with no glyphs are left out.
     struct PlacedRow {
-        const TextRow* glyphs;
         std::size_t index;
         float left, top, w, h;
         std::array<Rgba, 4> corners;
@@ -186,6 +194,12 @@ private:
     std::string m_font = FontCache::default_font;
     std::map<std::tuple<std::string, int, int>, Art> m_art;  // file, pixel width, pixel height
     RowCache<std::pair<std::string, std::string>> m_text;  // font, row
+    struct RowSize {
+        int width = 0;
+        int height = 0;
+        std::uint64_t last_used = 0;
+    };
+    std::map<std::pair<std::string, std::string>, RowSize> m_row_sizes;  // font, row
     // Rasterised art stays while it fits a budget, the least recently drawn going first, so that
     // memory does not grow with the number of backgrounds and portraits a playthrough shows.
     std::size_t m_art_bytes = 0;
@@ -201,9 +215,9 @@ private:
     bool m_outdated = false;
     bool m_drew_stand_in = false;
     std::uint64_t m_stand_ins = 0;
-    // Rounded panels as coverage textures by pixel size: the software renderer fills a triangle
-    // fan as large as the dialogue box slowly, and the box is drawn every tick.
-    RowCache<std::pair<int, int>> m_panels;
+    // Rounded panels as coverage textures by pixel size and piece: the software renderer fills a
+    // triangle fan as large as the dialogue box slowly, and the box is drawn every tick.
+    RowCache<std::tuple<int, int, PanelPiece>> m_panels;
     // Opaque rows with their corner colours baked in (top-left, top-right, bottom-right,
     // bottom-left, RGB each): a plain copy instead of a gradient quad, which the software
     // renderer draws slowly.
