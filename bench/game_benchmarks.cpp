@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/art_cache.h"
+#include "platform/sdl/espeak_speech.h"
 #include "platform/sdl/image_loader.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -280,6 +281,92 @@ void BM_DialogueTickDraw(benchmark::State& state) {
     state.SetLabel("target < 1 ms");
 }
 BENCHMARK(BM_DialogueTickDraw)->Unit(benchmark::kMicrosecond);
+
+// Chapter 1 read through from its start card to the next chapter's scene, taps as fast as the
+// ticks, every tick on the game's thread timed: self-voicing off (0), on with espeak-ng on the
+// dummy audio driver (1), and on with a voice that does nothing (2: the game thread's own part,
+// without a voice at work beside it on the machine). On, every new line, choice and button is
+// handed to the voice, which speaks it on its own thread: the tick costs what it costs off.
+class CountingSpeech : public Speech {
+public:
+    explicit CountingSpeech(Speech& voice) : m_voice(voice) {}
+    void say(const std::string& text) override {
+        ++texts;
+        m_voice.say(text);
+    }
+    void silence() override { m_voice.silence(); }
+    std::optional<std::string> take_fault() override { return m_voice.take_fault(); }
+    int texts = 0;
+
+private:
+    Speech& m_voice;
+};
+
+void BM_ChapterTicksWithSelfVoicing(benchmark::State& state) {
+    const bool voicing = state.range(0) != 0;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);  // as the game's audio opens it
+    const auto data = bench_game_data();
+    const auto save_dir = bench_scratch_folder(true);
+    EspeakSpeech espeak;
+    RecordingSpeech nothing;
+    CountingSpeech speech(state.range(0) == 2 ? static_cast<Speech&>(nothing) : espeak);
+    std::int64_t ticks = 0;
+    double longest_us = 0;
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        // Each run a first reading, with an empty history to keep: every run keeps the same.
+        std::error_code io;
+        for (const auto& file : std::filesystem::directory_iterator(save_dir, io)) std::filesystem::remove_all(file, io);
+        auto headless = headless_platform(save_dir);
+        headless->preferences.set(preference("self_voicing"), voicing ? 1 : 0);
+        Platform platform = headless->platform();
+        platform.speech = &speech;
+        Engine engine(platform);
+        assemble_game(engine, data);
+        engine.start();
+        Playthrough play(engine);
+        const bool there = play.run_until([&] { return engine.scene() == "myroom_chapter_01"; });
+        const std::int64_t first_tick = engine.tick_count();
+        state.ResumeTiming();
+        bool read = there;
+        while (read && engine.scene() != "myroom_chapter_02") {
+            const auto start = std::chrono::steady_clock::now();
+            read = play.step();
+            longest_us = std::max(longest_us, std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (!read) {
+            state.SkipWithError(play.error().empty() ? "chapter 1 was not read through" : play.error().c_str());
+            break;
+        }
+        ticks += engine.tick_count() - first_tick;
+    }
+    espeak.wait_until_done();
+    if (auto fault = espeak.take_fault()) {
+        state.SetLabel("the voice could not be heard: " + *fault);
+    } else {
+        state.SetLabel(!voicing ? "self-voicing off" : state.range(0) == 1 ? "on, espeak-ng" : "on, a voice that does nothing");
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state.counters["ticks"] = benchmark::Counter(static_cast<double>(ticks), benchmark::Counter::kAvgIterations);
+    state.counters["texts_spoken"] = benchmark::Counter(speech.texts, benchmark::Counter::kAvgIterations);
+    state.counters["longest_tick_us"] = longest_us;
+}
+BENCHMARK(BM_ChapterTicksWithSelfVoicing)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// What the game's thread pays to hand one line to the voice, while the voice speaks the line
+// before (it is cut off): the whole of self-voicing's cost on a tick.
+void BM_LineHandedToTheVoice(benchmark::State& state) {
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    EspeakSpeech espeak;
+    espeak.say("Sophia: Morning!");  // the voice opened, as after the first line
+    espeak.wait_until_done();
+    int line = 0;
+    for ([[maybe_unused]] auto _ : state) espeak.say(++line % 2 ? "Sophia: Morning! Did you sleep at all?" : "Chris: Not a wink.");
+    espeak.wait_until_done();
+    if (auto fault = espeak.take_fault()) state.SetLabel("the voice could not be heard: " + *fault);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+BENCHMARK(BM_LineHandedToTheVoice)->Unit(benchmark::kMicrosecond);
 
 // The frame that first shows a story background (no art kept on disk, as at a first start):
 // made on that tick, or asked for ahead as the story does and made while the player reads the

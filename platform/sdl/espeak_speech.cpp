@@ -9,17 +9,13 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <array>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/sdl/sdl_thread.h"
 #include "platform/sdl/system_speech.h"
 
 namespace summer {
-
-namespace {
-constexpr const char* voice_name = "en";
-constexpr const char* cannot_speak = "self-voicing cannot be heard: ";
-constexpr const char* playing_on = "; playing on silently";
-}  // namespace
 
 struct EspeakCallback {
     static int take(short* samples, int count, espeak_EVENT* events) {
@@ -28,6 +24,50 @@ struct EspeakCallback {
         return speech->take_samples(samples, count) ? 0 : 1;  // 1 tells espeak-ng to stop
     }
 };
+
+namespace {
+
+constexpr const char* voice_name = "en";
+constexpr const char* cannot_speak = "self-voicing cannot be heard: ";
+constexpr const char* playing_on = "; playing on silently";
+
+// espeak-ng is one voice for the whole process, and ending it (espeak_ng_Terminate) hangs for
+// good once it has been started a second time: it is started once, by the first worker that needs
+// it, and left to the end of the process. Its calls are made under this lock, one worker at a time.
+std::mutex& espeak_lock() {
+    static std::mutex lock;
+    return lock;
+}
+int espeak_sample_rate = 0;  // under the lock: 0 until started
+
+// Under the lock: "" once the voice is there, or what is missing.
+std::string start_espeak(const std::string& data_path) {
+    // The folder is looked into first: espeak-ng would print its own complaint and start its
+    // threads before finding it empty.
+    espeak_ng_InitializePath(data_path.empty() ? nullptr : data_path.c_str());
+    const char* home = nullptr;
+    espeak_Info(&home);
+    std::error_code error;
+    if (!home || !std::filesystem::is_regular_file(std::filesystem::path(home) / "phontab", error)) {
+        return std::string("no voice data in ") + (home ? home : "the system's espeak-ng folder");
+    }
+    if (espeak_sample_rate > 0) return {};
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
+    espeak_ng_ClearErrorContext(&context);
+    if (status == ENS_OK) status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (status == ENS_OK) status = espeak_ng_SetVoiceByName(voice_name);
+    if (status != ENS_OK) {
+        std::array<char, 256> message{};
+        espeak_ng_GetStatusCodeMessage(status, message.data(), message.size());
+        return std::string("no voice data (") + message.data() + ")";
+    }
+    espeak_SetSynthCallback(&EspeakCallback::take);
+    espeak_sample_rate = espeak_ng_GetSampleRate();
+    return {};
+}
+
+}  // namespace
 
 std::unique_ptr<Speech> make_system_speech() { return std::make_unique<EspeakSpeech>(); }
 
@@ -46,10 +86,11 @@ EspeakSpeech::~EspeakSpeech() {
 
 void EspeakSpeech::say(const std::string& text) {
     if (!m_thread) {
-        // SDL's audio is the game's already (this only counts one more user of it), or there is
-        // none and the worker says so.
-        m_audio_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (!m_audio_subsystem) m_audio_error = SDL_GetError();
+        // SDL's audio is the game's already, and this only counts one more user of it; without it
+        // (the game has no sound) the voice has none either, and the worker says so. Never opened
+        // here: trying the sound drivers can take a long while, and this is the game's thread.
+        m_audio_subsystem = SDL_WasInit(SDL_INIT_AUDIO) != 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!m_audio_subsystem) m_audio_error = "the game has no sound";
         m_thread = std::make_unique<SdlThread>("speech", [this] { work(); });
     }
     {
@@ -115,7 +156,6 @@ void EspeakSpeech::work() {
     const SDL_AudioDeviceID device = std::exchange(m_device, 0);
     lock.unlock();
     if (device != 0) SDL_CloseAudioDevice(device);
-    if (ready) espeak_ng_Terminate();
 }
 
 bool EspeakSpeech::open_voice() {
@@ -123,22 +163,18 @@ bool EspeakSpeech::open_voice() {
         fail("no audio (" + m_audio_error + ")");
         return false;
     }
-    espeak_ng_InitializePath(m_data_path.empty() ? nullptr : m_data_path.c_str());
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK) status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    if (status == ENS_OK) status = espeak_ng_SetVoiceByName(voice_name);
-    if (status != ENS_OK) {
-        std::array<char, 256> message{};
-        espeak_ng_GetStatusCodeMessage(status, message.data(), message.size());
-        espeak_ng_Terminate();
-        fail(std::string("no voice data (") + message.data() + ")");
-        return false;
+    int sample_rate = 0;
+    {
+        std::lock_guard lock(espeak_lock());
+        const std::string missing = start_espeak(m_data_path);
+        if (!missing.empty()) {
+            fail(missing);
+            return false;
+        }
+        sample_rate = espeak_sample_rate;
     }
-    espeak_SetSynthCallback(&EspeakCallback::take);
     SDL_AudioSpec wanted{};
-    wanted.freq = espeak_ng_GetSampleRate();
+    wanted.freq = sample_rate;
     wanted.format = AUDIO_S16SYS;
     wanted.channels = 1;
     wanted.samples = 1024;
@@ -146,7 +182,6 @@ bool EspeakSpeech::open_voice() {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given, 0);
     if (device == 0) {
         fail(std::string("no audio device (") + SDL_GetError() + ")");
-        espeak_ng_Terminate();
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
@@ -158,6 +193,7 @@ bool EspeakSpeech::open_voice() {
 void EspeakSpeech::speak(const std::string& text, std::uint64_t generation) {
     SDL_ClearQueuedAudio(m_device);  // the text before is cut off
     if (m_generation.load() != generation) return;
+    std::lock_guard lock(espeak_lock());
     espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, this);
 }
 

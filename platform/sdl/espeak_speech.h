@@ -1,7 +1,8 @@
 // Self-voicing with espeak-ng: the text is made into sound on a worker thread of its own and
-// played through an SDL audio device of its own, so the game's thread only hands a text over. The
-// voice and the device are opened when the first text comes (most players never turn it on);
-// with no voice data or no audio device it says why once and stays silent.
+// played through an SDL audio device of its own (beside the game's, on SDL's audio, which the
+// game's audio has opened), so the game's thread only hands a text over. The voice and the device
+// are opened when the first text comes (most players never turn it on); with no voice data or no
+// audio device it says why once and stays silent.
 #pragma once
 
 #include <atomic>

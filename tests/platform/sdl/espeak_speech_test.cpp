@@ -2,6 +2,7 @@
 // drops what is still to be played, and without voice data the voice says so once and stays quiet.
 #include "platform/sdl/espeak_speech.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/temp_folder.h"
@@ -13,7 +14,13 @@ constexpr const char* long_text =
     "The lake is still this early. Mist lies on it like a sheet left out overnight, and somewhere a "
     "boat knocks against the jetty, again and again, as if it wanted to be let in.";
 
-TEST(EspeakSpeech, ATextBecomesSoundAndSilenceDropsWhatIsLeft) {
+// SDL's audio, as the game's audio opens it before any voice speaks.
+struct EspeakSpeechTest : ::testing::Test {
+    void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+};
+
+TEST_F(EspeakSpeechTest, ATextBecomesSoundAndSilenceDropsWhatIsLeft) {
     EspeakSpeech speech;
     speech.say("Sophia: Morning!");
     speech.wait_until_done();
@@ -31,7 +38,17 @@ TEST(EspeakSpeech, ATextBecomesSoundAndSilenceDropsWhatIsLeft) {
     EXPECT_EQ(speech.take_fault(), std::nullopt);
 }
 
-TEST(EspeakSpeech, WithoutVoiceDataItSaysSoOnceAndStaysSilent) {
+TEST_F(EspeakSpeechTest, TextsHandedOverFasterThanSpokenEachCutTheLastOffAndTheEndWaitsForNone) {
+    EspeakSpeech speech;
+    for (int i = 0; i < 60; ++i) speech.say(std::to_string(i) + ": " + long_text);
+    speech.wait_until_done();
+    const std::int64_t all = speech.samples_made();
+    EXPECT_GT(all, 0);
+    for (int i = 0; i < 60; ++i) speech.say(long_text);
+    EXPECT_EQ(speech.take_fault(), std::nullopt);
+}  // the voice ends here, in the middle of a text
+
+TEST_F(EspeakSpeechTest, WithoutVoiceDataItSaysSoOnceAndStaysSilent) {
     testing::TempFolder empty;
     EspeakSpeech speech(empty.path().string());
     EXPECT_EQ(speech.take_fault(), std::nullopt);  // nothing asked of it yet
@@ -45,6 +62,17 @@ TEST(EspeakSpeech, WithoutVoiceDataItSaysSoOnceAndStaysSilent) {
     speech.wait_until_done();
     EXPECT_EQ(speech.take_fault(), std::nullopt);
     EXPECT_EQ(speech.samples_made(), 0);
+}
+
+TEST(EspeakSpeech, WithoutTheGamesSoundItSaysSoOnceAndStaysSilent) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EspeakSpeech speech;
+    speech.say("Hello?");
+    speech.wait_until_done();
+    const auto fault = speech.take_fault();
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_NE(fault->find("no audio"), std::string::npos) << *fault;
+    EXPECT_EQ(speech.take_fault(), std::nullopt);
 }
 
 }  // namespace
