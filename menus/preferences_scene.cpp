@@ -34,7 +34,7 @@ double row_gap() {
 
 double row_y(std::size_t row) { return first_row_y + row_gap() * static_cast<double>(row); }
 
-// The buttons shrink with the gap between rows, down to 54 pixels, still a thumb's width.
+// The buttons shrink with the gap between rows: 46 pixels with seven rows, near a thumb's width.
 void fit_to_row(Entity& button) { button.scale_x = button.scale_y = std::min(1.0, (row_gap() - 6) / 64); }
 
 std::string spoken_value(const Engine& engine, PreferenceId id) {
