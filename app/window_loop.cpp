@@ -38,7 +38,10 @@ bool WindowLoop::step() {
     if (over()) return false;
     const double started = seconds_now();
     StepReport report;
-    m_parts.pump.poll(m_inputs);
+    // A wait that slept has taken the events already: a second look at the window system at
+    // once would find nothing and cost as much as the still tick itself.
+    if (!m_events_taken) m_parts.pump.poll(m_inputs);
+    m_events_taken = false;
     if (m_parts.pump.in_background()) return !over();
     Engine& engine = m_parts.engine;
     const int due = m_clock.ticks_due(started);
@@ -82,7 +85,7 @@ void WindowLoop::wait() {
         return;
     }
     const double seconds = seconds_to_next_tick();
-    if (seconds > 0) m_parts.pump.wait(seconds, m_inputs);
+    m_events_taken = m_parts.pump.wait(seconds, m_inputs);
 }
 
 }  // namespace summer

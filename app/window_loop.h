@@ -62,6 +62,7 @@ private:
     FrameClock m_clock;
     std::vector<InputEvent> m_inputs;  // polled between ticks, delivered with the next tick
     bool m_replay_over = false;
+    bool m_events_taken = false;  // by the last wait, just before this step
     std::function<void(const StepReport&)> m_observer;
 };
 

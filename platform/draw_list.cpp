@@ -1,11 +1,21 @@
 // Recording, comparing and replaying frames.
 #include "platform/draw_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace summer {
 
 DrawList::Call& DrawList::add(Call::Kind kind) {
-    Call& call = m_calls.emplace_back();
+    if (m_size == m_calls.size()) m_calls.emplace_back();
+    Call& call = m_calls[m_size++];
+    // As a new call, but with the strings' storage kept.
     call.kind = kind;
+    call.name.clear();
+    call.font.clear();
+    call.number = 0;
+    std::fill(std::begin(call.values), std::end(call.values), 0.0);
+    call.colors = {};
     return call;
 }
 
@@ -79,7 +89,8 @@ void DrawList::text_outline(const std::string& font, double x, double y, const s
 }
 
 void DrawList::replay(Renderer& renderer) const {
-    for (const Call& call : m_calls) {
+    for (std::size_t i = 0; i < m_size; ++i) {
+        const Call& call = m_calls[i];
         const double* v = call.values;
         switch (call.kind) {
             case Call::Kind::background: {

@@ -4,6 +4,8 @@
 // flight), shows up in the list: a still screen costs the recording and one comparison.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@ namespace summer {
 
 class DrawList {
 public:
-    void clear() { m_calls.clear(); }
-    bool empty() const { return m_calls.empty(); }
-    std::size_t size() const { return m_calls.size(); }
+    // Forgets the calls but keeps their storage: the next frame, mostly the same calls, is then
+    // recorded without allocating.
+    void clear() { m_size = 0; }
+    bool empty() const { return m_size == 0; }
+    std::size_t size() const { return m_size; }
 
     // A background, at an alpha below 1 when it fades in over what is drawn already.
     void background(const Background& background, double alpha = 1);
@@ -35,7 +39,10 @@ public:
     // Makes the same calls, in the same order, on another renderer (between its begin and end).
     void replay(Renderer& renderer) const;
 
-    friend bool operator==(const DrawList&, const DrawList&) = default;
+    friend bool operator==(const DrawList& a, const DrawList& b) {
+        return a.m_size == b.m_size && std::equal(a.m_calls.begin(), a.m_calls.begin() + static_cast<std::ptrdiff_t>(a.m_size),
+                                                  b.m_calls.begin());
+    }
 
 private:
     struct Call {
@@ -54,7 +61,8 @@ private:
     Call& add_text(Call::Kind kind, const std::string& font, double x, double y, const std::string& text,
                    const Corners& colors, double alpha);
 
-    std::vector<Call> m_calls;
+    std::vector<Call> m_calls;  // the first m_size are this frame's
+    std::size_t m_size = 0;
 };
 
 // Stands between the engine and the backend's renderer. The backend sees a frame only when it

@@ -28,8 +28,10 @@ SdlAudio::SdlAudio(const AssetCatalog& assets, const FileSource& files, Trace& t
     }
     m_audio_subsystem = true;
     m_mix->Init(MIX_INIT_OGG);
-    // 512 frames (12 ms) keep the sound close to the tap and let the device close quickly at exit.
-    if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
+    // 2048 frames (46 ms) a buffer: the audio thread wakes 21 times a second, not 86 as with 512,
+    // which is most of what music costs on a still screen (decoding it is a quarter of that), and
+    // a tap's sound still starts with the tap as far as the player can tell.
+    if (m_mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
         m_silence_reason = SDL_GetError();
         return;
     }

@@ -119,14 +119,17 @@ void EventPump::poll(std::vector<InputEvent>& inputs) {
     while (SDL_PollEvent(&event)) handle(event, inputs);
 }
 
-void EventPump::wait(double seconds, std::vector<InputEvent>& inputs) {
+bool EventPump::wait(double seconds, std::vector<InputEvent>& inputs) {
     // Whole milliseconds, rounded up: waking early would only mean waiting again.
     const int ms = static_cast<int>(std::ceil(seconds * 1000));
+    if (ms <= 0) return false;
+    // On a time-out SDL has taken the window system's events and found none.
     SDL_Event event;
-    if (ms > 0 && SDL_WaitEventTimeout(&event, ms)) {
+    if (SDL_WaitEventTimeout(&event, ms)) {
         handle(event, inputs);
         poll(inputs);
     }
+    return true;
 }
 
 void EventPump::wait_in_background() {

@@ -60,8 +60,9 @@ public:
 
     // Takes every pending event; taps and keys for the game are added to inputs.
     void poll(std::vector<InputEvent>& inputs);
-    // Sleeps until an event arrives or the time is up, then takes every pending event.
-    void wait(double seconds, std::vector<InputEvent>& inputs);
+    // Sleeps until an event arrives or the time is up, then takes every pending event. False if
+    // there was no time to sleep: nothing was taken.
+    bool wait(double seconds, std::vector<InputEvent>& inputs);
     // While the app is in the background: waits for it to come back (or for quit).
     void wait_in_background();
 
