@@ -351,18 +351,19 @@ PlayedChapters add_chapter_scenes(Engine& engine, const ChapterLibrary& library,
     auto played = std::make_shared<std::map<int, PlayedChapter>>();
     for (const auto& [number, script] : library.scripts) {
         (*played)[number] = {script, library.lines_checked};
-        // A chapter read without measuring is checked once, on the tick it first opens (a few
-        // milliseconds a chapter), so that the start does not grow with the story.
+        // A chapter read without measuring is checked once, on its first tick after the one that
+        // opened it (a few milliseconds a chapter, which would come on top of the music and the
+        // pictures the opening tick starts), so that the start does not grow with the story.
         // The binding copied by name: clang 14 cannot capture a structured binding itself.
-        add_chapter_scene(engine, number, [played, number = number, report](Engine& e) {
-            PlayedChapter& chapter = played->at(number);
-            if (!chapter.lines_checked) {
+        add_chapter_scene(
+            engine, number, [played, number = number](Engine&) { return played->at(number).script; },
+            [played, number = number, report](Engine& e) {
+                PlayedChapter& chapter = played->at(number);
+                if (chapter.lines_checked) return;
                 chapter.lines_checked = true;
                 const auto faults = lint_chapter(*chapter.script, e.assets(), e.measure(), LintScope::fit);
                 if (!faults.empty() && report) report(faults);
-            }
-            return chapter.script;
-        });
+            });
     }
     add_empty_scene(engine, scene_after_last_chapter(library.chapter_count));
     return played;

@@ -53,7 +53,7 @@ struct ChapterSources {
 // new script here, so that its scene opens that one from then on.
 struct PlayedChapter {
     std::shared_ptr<const ChapterScript> script;
-    bool lines_checked = true;  // false: its lines are checked when the scene first opens
+    bool lines_checked = true;  // false: its lines are checked on its first tick after its scene opens
 };
 using PlayedChapters = std::shared_ptr<std::map<int, PlayedChapter>>;
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/engine.h"
 #include "state/save_file.h"
@@ -35,8 +36,9 @@ int frame_key(double frame) {
 
 }  // namespace
 
-ChapterController::ChapterController(std::shared_ptr<const ChapterScript> script)
-    : Entity(chapter_controller_kind(script->number)), m_script(std::move(script)) {}
+ChapterController::ChapterController(std::shared_ptr<const ChapterScript> script,
+                                     std::function<void(Engine&)> first_tick)
+    : Entity(chapter_controller_kind(script->number)), m_script(std::move(script)), m_first_tick(std::move(first_tick)) {}
 
 void ChapterController::on_create() {
     Engine& engine = this->engine();
@@ -98,6 +100,7 @@ void ChapterController::on_suspend() {
 // chooser or a response are on their way, not into the name prompt, not past the chapter's end.
 void ChapterController::on_tick() {
     Engine& engine = this->engine();
+    if (m_first_tick) std::exchange(m_first_tick, nullptr)(engine);
     Store& store = store_of(engine);
     const int frame = frame_key(store.current_frame);
     const Beat* next = m_script->tap_beat(frame);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,9 @@ namespace summer {
 
 class ChapterController : public Entity {
 public:
-    explicit ChapterController(std::shared_ptr<const ChapterScript> script);
+    // `first_tick` runs on the controller's first tick, the one after the chapter opened.
+    explicit ChapterController(std::shared_ptr<const ChapterScript> script,
+                               std::function<void(Engine&)> first_tick = {});
 
     void on_create() override;
     void on_any_tap(double x, double y) override;
@@ -62,6 +65,7 @@ private:
     bool resume(const ResumeRecord& record);
 
     std::shared_ptr<const ChapterScript> m_script;
+    std::function<void(Engine&)> m_first_tick;
     // The beat whose line is on show: its frame (-1: none yet) and whether it is a response.
     int m_shown_frame = -1;
     bool m_shown_response = false;

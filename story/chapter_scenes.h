@@ -18,9 +18,12 @@ inline constexpr const char* chapter_card_background = "bg_chapter_card";
 std::string scene_after_last_chapter(int chapter_count);
 
 void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> script);
-// The same, with the script to play asked for each time the scene opens.
+// The same, with the script to play asked for each time the scene opens, and work for the
+// chapter's first tick after the one that opened it (which has the scene's own to do: its music,
+// its first pictures), before the first line can be read.
 using ChapterToPlay = std::function<std::shared_ptr<const ChapterScript>(Engine&)>;
-void add_chapter_scene(Engine& engine, int number, ChapterToPlay script);
+using ChapterFirstTick = std::function<void(Engine&)>;
+void add_chapter_scene(Engine& engine, int number, ChapterToPlay script, ChapterFirstTick first_tick = {});
 void add_empty_scene(Engine& engine, const std::string& name);
 
 }  // namespace summer

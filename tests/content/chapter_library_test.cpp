@@ -275,8 +275,10 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
     assemble_game(engine, data);
     engine.start();
     for (int opening = 0; opening < 2; ++opening) {
+        // Checked on the chapter's first tick after it opened.
         ::testing::internal::CaptureStderr();
         engine.change_scene("myroom_chapter_01");
+        engine.tick();
         const std::string said = ::testing::internal::GetCapturedStderr();
         if (opening == 0) {
             EXPECT_NE(said.find("chapter_01.toml:8: the line takes"), std::string::npos) << said;
@@ -284,7 +286,6 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
         } else {
             EXPECT_EQ(said, "") << "checked once";
         }
-        engine.tick();
         const InputEvent tap = InputEvent::tap(testing::blank_x, testing::blank_y);
         engine.tick({&tap, 1});
     }
