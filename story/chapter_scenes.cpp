@@ -13,7 +13,7 @@ void add_chapter_scene(Engine& engine, std::shared_ptr<const ChapterScript> scri
 }
 
 void add_chapter_scene(Engine& engine, int number, ChapterToPlay script, ChapterFirstTick first_tick) {
-    engine.add_scene(chapter_scene_name(number), [script = std::move(script), first_tick](Engine& e) {
+    engine.add_scene(chapter_scene_name(number), [script = std::move(script), first_tick = std::move(first_tick)](Engine& e) {
         const Background card = Background::named(chapter_card_background);
         if (e.assets().has_background(card)) e.set_background(card);
         e.create<ChapterController>(0, 0, script(e), first_tick);
