@@ -33,12 +33,12 @@ NEAR_EYE, FAR_EYE, EYE_Y = -8.0, 26.0, 4.0
 
 
 def chin_point(f):
-    return 14.0, 55.0 + f.get("length", 0.0)
+    return 14.0, 55.0 + 1.4 * f.get("length", 0.0)
 
 
 def outline(f):
     """The face's contour (cranium, far temple, far cheekbone, chin, near jaw) as path data."""
-    L, J, ch = f.get("length", 0.0), f.get("jaw", 0.0), f.get("cheek", 0.0)
+    L, J, ch = 1.4 * f.get("length", 0.0), 1.2 * f.get("jaw", 0.0), f.get("cheek", 0.0)
     cx, cy = chin_point(f)
     style = f.get("chin", "round")
     d = (f"M-44,-10 C-46,-40 -24,-57 2,-57 C30,-57 47,-38 46,-8 "
@@ -76,7 +76,7 @@ def polygon_path(area):
 
 
 def mouth_centre(f):
-    return 13.0, 35.0 + f.get("length", 0.0) * 0.45
+    return 13.0, 35.0 + f.get("length", 0.0) * 0.6
 
 
 def beard_area(f, full=False, mouth_gap=True):

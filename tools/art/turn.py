@@ -37,9 +37,12 @@ def far_edge(cx, half):
     return _warp(cx + half, cx, half)[0]
 
 
-def warp_path(d, cx, half):
+def warp_path(d, cx, half, warp=None):
+    """The path with every x moved by `warp` (x -> (new x, local stretch)); the turn by default."""
+    warp = warp or (lambda x: _warp(x, cx, half))
+
     def p(z):
-        return f"{_warp(z.real, cx, half)[0]:.2f},{z.imag:.2f}"
+        return f"{warp(z.real)[0]:.2f},{z.imag:.2f}"
     out = []
     for seg in parse_path(d):
         if isinstance(seg, Move):
@@ -54,10 +57,28 @@ def warp_path(d, cx, half):
             out.append(f"Q{p(seg.control)} {p(seg.end)}")
         elif isinstance(seg, Arc):
             mid = (seg.start.real + seg.end.real) / 2
-            stretch = _warp(mid, cx, half)[1]
+            stretch = warp(mid)[1]
             out.append(f"A{seg.radius.real * stretch:.2f},{seg.radius.imag:.2f} {seg.rotation:.1f} "
                        f"{int(seg.arc)} {int(seg.sweep)} {p(seg.end)}")
     return " ".join(out)
+
+
+def fit_width(shapes, most, cx=-4.0):
+    """The shapes narrowed about cx, if need be, so that none reaches further out than `most` head
+    units on either side (a broad bust with its arms would leave the canvas)."""
+    import flatten
+    reach = 0.0
+    for s in shapes:
+        for points, _ in flatten._subpaths(s.d, lambda z: (z.real, z.imag), 2.0):
+            reach = max(reach, max(abs(x - cx) + s.width / 2 for x, _ in points))
+    if reach <= most:
+        return shapes
+    k = most / reach
+    out = []
+    for s in shapes:
+        d = warp_path(s.d, cx, 1.0, lambda x: (cx + (x - cx) * k, k))
+        out.append(Shape(d, s.fill, s.stroke, s.width, s.opacity, s.solid, s.dash, s.turns, s.behind))
+    return out
 
 
 def turn_shapes(shapes, cx=-4.0, half=80.0):
@@ -76,11 +97,12 @@ def _near_arm(x, top, bottom, fill, shade, cuff=None):
     end = bottom if cuff is None else cuff
     hem = (f"L{x - 15:.1f},{end:.1f} L{x + 17:.1f},{end:.1f} " if cuff is None else
            f"L{x - 14.5:.1f},{end:.1f} C{x - 4:.1f},{end + 4:.1f} {x + 8:.1f},{end + 4:.1f} {x + 17:.1f},{end:.1f} ")
-    outer = (f"M{x + 22:.1f},{top - 1:.1f} C{x - 2:.1f},{top:.1f} {x - 13:.1f},{top + 16:.1f} "
-             f"{x - 13:.1f},{top + 42:.1f} L{x - 15 if cuff is None else x - 14.5:.1f},{end:.1f}")
+    # The arm's top runs on from the torso's shoulder line, just under it, so it adds no bump.
+    outer = (f"M{x + 24:.1f},{top + 4:.1f} C{x + 2:.1f},{top + 5:.1f} {x - 13:.1f},{top + 18:.1f} "
+             f"{x - 13:.1f},{top + 44:.1f} L{x - 15 if cuff is None else x - 14.5:.1f},{end:.1f}")
     body = outer + " " + hem[hem.index(" ") + 1:] + (
-        f"L{x + 16:.1f},{top + 56:.1f} C{x + 18:.1f},{top + 36:.1f} {x + 24:.1f},{top + 14:.1f} "
-        f"{x + 22:.1f},{top - 1:.1f} Z")
+        f"L{x + 16:.1f},{top + 56:.1f} C{x + 18:.1f},{top + 38:.1f} {x + 26:.1f},{top + 18:.1f} "
+        f"{x + 24:.1f},{top + 4:.1f} Z")
     out = [Shape(body, fill, turns=False),
            Shape(outer, stroke=shade, width=2.5, turns=False, solid=False),
            Shape(f"M{x + 16:.1f},{top + 50:.1f} L{x + 17:.1f},{end:.1f}", stroke=shade, width=2.5, turns=False,
@@ -93,7 +115,7 @@ def _near_arm(x, top, bottom, fill, shade, cuff=None):
 
 def _far_arm_path(x, top, bottom, cuff=None):
     end = bottom if cuff is None else cuff
-    return (f"M{x - 12:.1f},{top + 6:.1f} C{x + 2:.1f},{top + 8:.1f} {x + 9:.1f},{top + 20:.1f} {x + 9:.1f},{top + 42:.1f} "
+    return (f"M{x - 14:.1f},{top + 12:.1f} C{x + 1:.1f},{top + 13:.1f} {x + 9:.1f},{top + 24:.1f} {x + 9:.1f},{top + 44:.1f} "
             f"L{x + 8:.1f},{end:.1f} L{x - 12:.1f},{end:.1f} Z")
 
 

@@ -424,7 +424,7 @@ def beth():
 
 def jacob():
     p = dict(skin="#C98E66", shade="#AD7250", eyes="#3A2418", brow="#1E1612", lips="#7E4A38",
-             stubble="#3A2A22", stubble_opacity=0.28, scar=True, brow_width=4.2,
+             stubble="#3A2A22", stubble_opacity=0.2, scar=True, brow_width=4.2,
              face=dict(length=6, jaw=7, chin="square", cheek=2, nose="long", eye="narrow", brow="thick", ear=1.05))
     hair, light, dark = "#2A1F1A", "#4E3E34", "#140E0A"
     back = [Shape("M-50,-24 C-60,6 -58,34 -50,52 C-42,54 -36,46 -34,36 L-36,-20 Z", hair, dark, 2.5)]
@@ -465,11 +465,11 @@ def chandra():
         Shape("M0,126 h16", stroke="#7E2A3A", width=2),
     ] + turn.arms("#C4367F", "#9C2862", p["skin"], p["shade"], "long", BOTTOM, half=88, near=False) + [
         # the clipboard held up against her chest
-        Shape("M-104,196 L-50,206 L-62,300 L-114,290 Z", "#C99A6B", "#8A5A3C", 2.5),
-        Shape("M-98,206 L-56,214 L-66,290 L-108,282 Z", "#FFF4DC", "#D9CDB5", 1.5),
-        Shape("M-92,226 l30,5 M-94,240 l30,5 M-96,254 l28,5", stroke="#9C9AB0", width=2),
-        Shape("M-84,198 l18,3 l-1,8 l-18,-3 Z", "#C9C6D6", "#8A8A9E", 1.5),
-        Shape(f"M-94,128 C-96,190 -100,250 -102,{BOTTOM} L-78,{BOTTOM} C-78,250 -76,190 -74,132 Z",
+        Shape("M-90,196 L-36,206 L-48,300 L-100,290 Z", "#C99A6B", "#8A5A3C", 2.5),
+        Shape("M-84,206 L-42,214 L-52,290 L-94,282 Z", "#FFF4DC", "#D9CDB5", 1.5),
+        Shape("M-78,226 l30,5 M-80,240 l30,5 M-82,254 l28,5", stroke="#9C9AB0", width=2),
+        Shape("M-70,198 l18,3 l-1,8 l-18,-3 Z", "#C9C6D6", "#8A8A9E", 1.5),
+        Shape(f"M-80,128 C-96,190 -86,250 -88,{BOTTOM} L-64,{BOTTOM} C-78,250 -62,190 -60,132 Z",
               "#C4367F", "#9C2862", 2.5),
     ]
     braid = []
@@ -658,10 +658,8 @@ def adam():
         Shape("M-110,262 C-98,226 -60,216 -42,234 C-50,272 -90,290 -110,262 Z", "#8A5A3C", "#5C3B28", 2.5),
         Shape("M-94,252 C-84,242 -70,236 -56,236", stroke="#FFF4DC", width=2.5),
         Shape("M-86,244 l2,6 M-78,240 l2,6 M-70,238 l2,6", stroke="#FFF4DC", width=2),
-        Shape(f"M-112,126 C-114,190 -116,250 -116,{BOTTOM} L-90,{BOTTOM} C-90,250 -90,190 -88,132 Z",
-              p["skin"], p["shade"], 2.5),
     ]
-    body += turn.arms(p["skin"], p["shade"], p["skin"], p["shade"], "none", BOTTOM, half=104, near=False)
+    body += turn.arms(p["skin"], p["shade"], p["skin"], p["shade"], "none", BOTTOM, half=104)
     front = [Shape("M-46,-12 C-50,-48 -26,-64 4,-64 C36,-64 52,-46 49,-14 C44,-30 28,-40 4,-40 "
                    "C-20,-40 -38,-30 -46,-12 Z", hair, dark, 2),
              Shape("M-30,-54 l2,2 M-18,-58 l2,2 M-6,-60 l2,2 M8,-60 l2,2 M22,-56 l2,2 M34,-50 l2,2 "
@@ -732,8 +730,10 @@ CAST = {"sophia": sophia, "chris": chris, "alyssa": alyssa, "peter": peter, "jac
 def main():
     for look in range(len(pl.LOOKS)):
         player_portrait(look)
+    most = (CX - 12) / SCALE   # head units from the face's centre to 12 px inside the canvas edge
     for name, build in CAST.items():
         layers, stretch = build()
+        layers[1] = turn.fit_width(layers[1], most)
         save([(layer, stretch) for layer in layers], f"{name}.svg", mirror=True)
 
 
