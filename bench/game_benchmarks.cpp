@@ -358,7 +358,10 @@ BENCHMARK(BM_ChapterTicksWithSelfVoicing)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmar
 void BM_LineHandedToTheVoice(benchmark::State& state) {
     SDL_InitSubSystem(SDL_INIT_AUDIO);
     EspeakSpeech espeak;
-    espeak.say("Sophia: Morning!");  // the voice opened, as after the first line
+    // The first text starts the worker (which opens the voice and the device beside the game).
+    const auto start = std::chrono::steady_clock::now();
+    espeak.say("Sophia: Morning!");
+    state.counters["first_text_us"] = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     espeak.wait_until_done();
     int line = 0;
     for ([[maybe_unused]] auto _ : state) espeak.say(++line % 2 ? "Sophia: Morning! Did you sleep at all?" : "Chris: Not a wink.");

@@ -137,6 +137,8 @@ void EspeakSpeech::fail(const std::string& why) {
 }
 
 void EspeakSpeech::work() {
+    // The voice makes sound many times faster than it is played: it can wait for the game's thread.
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
     const bool ready = open_voice();
     std::unique_lock lock(m_mutex);
     while (true) {
