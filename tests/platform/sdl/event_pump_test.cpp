@@ -1,7 +1,8 @@
 // The real window on SDL's dummy video driver: clicks and touches become taps at logical
 // coordinates (not on the letterbox bars), the game's keys are mapped, F11 and Alt+Enter are not
-// game keys, going to the background pauses and coming back resumes, a lost render device reloads
-// the textures, and closing the window quits.
+// game keys (F5 only for a developer), going to the background pauses and coming back resumes, a
+// lost render device reloads the textures, and closing the window quits. Beside them, the watch of
+// a chapter's file wakes a loop that waits for events.
 #include <filesystem>
 #include <fstream>
 
@@ -99,24 +100,28 @@ TEST_F(DummyWindow, F5IsTheReloadKeyWithDeveloperOnly) {
 }
 
 // An editor's save (a new file renamed over the old) is heard by the watch, which wakes a loop
-// waiting for events; another file of the folder is not the watched one.
-TEST_F(DummyWindow, ASaveOfTheWatchedFileIsHeardAndWakesTheLoop) {
-    const testing::TempFolder folder;
-    const auto file = folder.path() / "chapter_01.toml";
-    std::ofstream(file) << "number = 1\n";
-    DiskFileWatch watch;
-    watch.watch(file.string());
-    EXPECT_FALSE(watch.take_change());
-    std::ofstream(folder.path() / "story.toml") << "chapters = []\n";
-    std::ofstream(folder.path() / "chapter_01.toml.new") << "number = 1\n# saved\n";
-    std::filesystem::rename(folder.path() / "chapter_01.toml.new", file);
-    bool woken = false;
-    SDL_Event event;
-    // A bound on the wait for the thread's event, not a measure of time: it comes at once.
-    while (!woken && SDL_WaitEventTimeout(&event, 20000)) woken = event.type == SDL_USEREVENT;
-    EXPECT_TRUE(woken);
-    EXPECT_TRUE(watch.take_change());
-    EXPECT_FALSE(watch.take_change()) << "once for the save";
+// waiting for events, once for the save; the other files written beside it are not the watched one.
+TEST(DiskFileWatch, ASaveOfTheWatchedFileIsHeardAndWakesTheLoop) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    {
+        const testing::TempFolder folder;
+        const auto file = folder.path() / "chapter_01.toml";
+        std::ofstream(file) << "number = 1\n";
+        DiskFileWatch watch;
+        watch.watch(file.string());
+        EXPECT_FALSE(watch.take_change());
+        std::ofstream(folder.path() / "story.toml") << "chapters = []\n";
+        std::ofstream(folder.path() / "chapter_01.toml.new") << "number = 1\n# saved\n";
+        std::filesystem::rename(folder.path() / "chapter_01.toml.new", file);
+        bool woken = false;
+        SDL_Event event;
+        // A bound on the wait for the thread's event, not a measure of time: it comes at once.
+        while (!woken && SDL_WaitEventTimeout(&event, 20000)) woken = event.type == SDL_USEREVENT;
+        EXPECT_TRUE(woken);
+        EXPECT_TRUE(watch.take_change());
+        EXPECT_FALSE(watch.take_change()) << "once for the save";
+    }  // the watch stops before the events do
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST_F(DummyWindow, BackgroundPausesAndForegroundResumes) {
