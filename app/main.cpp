@@ -7,6 +7,7 @@
 #include "platform/sdl/sdl_system.h"
 
 int main(int argc, char** argv) {
+    summer::return_freed_pictures_to_the_system();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     summer::GameHooks hooks = summer::game_hooks();
 #ifdef __ANDROID__

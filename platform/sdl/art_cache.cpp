@@ -50,6 +50,7 @@ std::string pack(const char* pixels, std::size_t size) {
     const std::size_t got = ZSTD_compress(packed.data(), packed.size(), pixels, size, compression_level);
     if (!ZSTD_isError(got) && got < size) {
         packed.resize(got);
+        packed.shrink_to_fit();  // it was made as large as the worst case: pictures made ahead wait packed
         return packed;
     }
 #endif
@@ -86,6 +87,33 @@ bool kept_format(std::uint32_t format) {
 
 }  // namespace
 
+std::optional<PackedPicture> pack_picture(SDL_Surface* surface) {
+    if (!surface || !kept_format(surface->format->format)) return std::nullopt;
+    const std::size_t row = static_cast<std::size_t>(surface->w) * 4;
+    if (static_cast<std::size_t>(surface->pitch) != row) return std::nullopt;
+    const std::size_t size = row * static_cast<std::size_t>(surface->h);
+    std::string pixels = pack(static_cast<const char*>(surface->pixels), size);
+    if (pixels.size() >= size) return std::nullopt;
+    return PackedPicture{surface->w, surface->h, surface->format->format, std::move(pixels), std::nullopt};
+}
+
+SDL_Surface* unpack_picture(const PackedPicture& packed) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32, packed.format);
+    if (!surface) return nullptr;
+    const std::size_t row = static_cast<std::size_t>(packed.width) * 4;
+    const std::size_t size = row * static_cast<std::size_t>(packed.height);
+    // Unpacked straight into the picture (32-bit rows have no padding): a background is
+    // megabytes, and this is on the tick that first shows it.
+    auto* pixels = static_cast<unsigned char*>(surface->pixels);
+    if (static_cast<std::size_t>(surface->pitch) != row ||
+        !unpack(packed.pixels.data(), packed.pixels.size(), pixels, size) ||
+        (packed.checksum && word_hash(pixels, size) != *packed.checksum)) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
 ArtCache::ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes)
     : m_folder(std::move(folder)), m_budget(budget_bytes) {}
 
@@ -100,12 +128,12 @@ std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width
     return m_folder / name;
 }
 
-SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
-    if (!enabled() || width <= 0 || height <= 0) return nullptr;
+std::optional<PackedPicture> ArtCache::find_packed(const std::string& source_bytes, int width, int height) const {
+    if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
     const auto path = entry(source_bytes, width, height);
     // Only a regular file of a size an entry can have; anything else in its place is no entry.
-    const FileRead read = read_file(path, entry_cap);
-    if (!read.ok() || read.contents.size() < sizeof(Header)) return nullptr;
+    FileRead read = read_file(path, entry_cap);
+    if (!read.ok() || read.contents.size() < sizeof(Header)) return std::nullopt;
     Header header;
     std::memcpy(&header, read.contents.data(), sizeof header);
     // The rasteriser may round a size to a pixel more than asked: the entry has the picture's own.
@@ -115,41 +143,21 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
     const std::size_t stored = read.contents.size() - sizeof header;
     if (header.magic != magic || !near(header.width, width) || !near(header.height, height) ||
         !kept_format(header.format) || header.stored != stored) {
-        return nullptr;
-    }
-    width = static_cast<int>(header.width);
-    height = static_cast<int>(header.height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, header.format);
-    if (!surface) return nullptr;
-    // Unpacked straight into the picture where its rows have no padding: a background is
-    // megabytes, and this is on the tick that first shows it.
-    const std::size_t row = static_cast<std::size_t>(width) * 4;
-    const std::size_t size = row * static_cast<std::size_t>(height);
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    const char* kept = read.contents.data() + sizeof header;
-    bool whole = true;
-    std::uint64_t checksum = 0;
-    if (static_cast<std::size_t>(surface->pitch) == row) {
-        whole = unpack(kept, stored, pixels, size);
-        checksum = whole ? word_hash(pixels, size) : 0;
-    } else {
-        std::vector<unsigned char> packed(size);
-        whole = unpack(kept, stored, packed.data(), size);
-        checksum = whole ? word_hash(packed.data(), size) : 0;
-        for (int y = 0; y < height && whole; ++y) {
-            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                        packed.data() + static_cast<std::size_t>(y) * row, row);
-        }
-    }
-    if (!whole || checksum != header.checksum) {
-        // Cut short or damaged: rasterise again, and the new entry replaces it.
-        SDL_FreeSurface(surface);
-        return nullptr;
+        return std::nullopt;
     }
     // Used now: the budget lets the longest unused entries go first.
     std::error_code io;
     std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), io);
-    return surface;
+    read.contents.erase(0, sizeof header);
+    return PackedPicture{static_cast<int>(header.width), static_cast<int>(header.height), header.format,
+                         std::move(read.contents), header.checksum};
+}
+
+SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
+    // Cut short or damaged, it is not found: the picture is rasterised again, and the new entry
+    // replaces it.
+    const auto packed = find_packed(source_bytes, width, height);
+    return packed ? unpack_picture(*packed) : nullptr;
 }
 
 void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_Surface* surface) const {

@@ -8,11 +8,27 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 struct SDL_Surface;
 
 namespace summer {
+
+// A picture's pixels packed as the cache keeps them (zstd at its fastest): a background is a few
+// per cent of its megabytes. Pictures made ahead wait in this form until a frame draws them.
+struct PackedPicture {
+    int width = 0;
+    int height = 0;
+    std::uint32_t format = 0;  // the SDL pixel format, RGB888 or ARGB8888
+    std::string pixels;
+    std::optional<std::uint64_t> checksum;  // of the unpacked pixels, when they come from the disk
+};
+// Nothing when packing saves nothing: a format the cache does not keep, or no compressor.
+std::optional<PackedPicture> pack_picture(SDL_Surface* surface);
+// The picture again (the caller frees it), or nullptr if it cannot be made or is not the one
+// its checksum says.
+SDL_Surface* unpack_picture(const PackedPicture& packed);
 
 // Removes an art cache's entries and then its folder, if nothing else is in it.
 void remove_art_cache(const std::filesystem::path& folder);
@@ -25,6 +41,8 @@ public:
     // The picture rasterised earlier from these bytes for this size, in the format it was kept
     // in, or nullptr; the caller frees it.
     SDL_Surface* find(const std::string& source_bytes, int width, int height) const;
+    // The same picture still packed, as the entry holds it: checked when it is unpacked.
+    std::optional<PackedPicture> find_packed(const std::string& source_bytes, int width, int height) const;
     // Keeps a picture made from these bytes for this size (the surface may be a pixel larger:
     // the rasteriser rounds), in its own format if that is RGB888 (an opaque picture) or
     // ARGB8888, else converted to ARGB8888. Failing to write is no fault: the cache is only a

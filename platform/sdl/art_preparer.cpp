@@ -98,6 +98,43 @@ std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache
     return made;
 }
 
+// A picture to wait packed: straight from the art cache's entry when there is one (nothing is
+// unpacked on the worker), else made and packed.
+MadeArt make_packed_art(const FileSource& files, const ArtCache& cache, const std::string& file, int width,
+                        int height) {
+    if (cache.enabled() && is_svg_file(file)) {
+        if (auto bytes = files.read(file)) {
+            if (auto packed = cache.find_packed(*bytes, width, height)) {
+                MadeArt made;
+                made.opaque = packed->format == SDL_PIXELFORMAT_RGB888;
+                made.packed = std::move(packed);
+                return made;
+            }
+        }
+    }
+    MadeArt made = make_art(files, cache, file, width, height);
+    if (auto packed = pack_picture(made.surface)) {
+        SDL_FreeSurface(made.surface);
+        made.surface = nullptr;
+        made.packed = std::move(packed);
+    }
+    return made;
+}
+
+MadeArt ArtPreparer::unpacked(MadeArt made, const Key& key) const {
+    if (made.surface || !made.packed) return made;
+    made.surface = unpack_picture(*made.packed);
+    made.packed.reset();
+    if (made.surface) return made;
+    // A damaged cache entry: made again, which replaces the entry.
+    ArtCache cache;
+    {
+        std::lock_guard lock(m_mutex);
+        cache = m_cache;
+    }
+    return make_art(m_files, cache, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+}
+
 ArtPreparer::~ArtPreparer() {
     {
         std::lock_guard lock(m_mutex);
@@ -111,6 +148,11 @@ ArtPreparer::~ArtPreparer() {
 void ArtPreparer::set_cache(ArtCache cache) {
     std::lock_guard lock(m_mutex);
     m_cache = std::move(cache);
+}
+
+void ArtPreparer::set_packs_ready(bool packs) {
+    std::lock_guard lock(m_mutex);
+    m_packs_ready = packs;
 }
 
 void ArtPreparer::request_only(const std::vector<Key>& pictures) {
@@ -162,18 +204,20 @@ std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int
     MadeArt made = std::move(ready->second);
     m_ready.erase(ready);
     std::erase(m_ready_order, key);
-    return made;
+    lock.unlock();
+    return unpacked(std::move(made), key);
 }
 
 std::optional<MadeArt> ArtPreparer::take_ready(const std::string& file, int width, int height) {
     const Key key{file, width, height};
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
     auto ready = m_ready.find(key);
     if (ready == m_ready.end()) return std::nullopt;
     MadeArt made = std::move(ready->second);
     m_ready.erase(ready);
     std::erase(m_ready_order, key);
-    return made;
+    lock.unlock();
+    return unpacked(std::move(made), key);
 }
 
 std::size_t ArtPreparer::ready_count() const {
@@ -189,6 +233,7 @@ std::size_t ArtPreparer::ready_bytes() const {
                                  : 0;
     for (const auto& [key, made] : m_ready) {
         if (made.surface) bytes += static_cast<std::size_t>(made.surface->pitch) * static_cast<std::size_t>(made.surface->h);
+        if (made.packed) bytes += made.packed->pixels.size();
     }
     return bytes;
 }
@@ -212,13 +257,16 @@ void ArtPreparer::work() {
         m_waiting.pop_front();
         m_making = key;
         const ArtCache cache = m_cache;
+        const bool packs = m_packs_ready;
         lock.unlock();
-        MadeArt made = make_art(m_files, cache, std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        MadeArt made = packs ? make_packed_art(m_files, cache, std::get<0>(key), std::get<1>(key), std::get<2>(key))
+                             : make_art(m_files, cache, std::get<0>(key), std::get<1>(key), std::get<2>(key));
         lock.lock();
         m_making.reset();
-        if (!m_ready.emplace(key, made).second) {
+        if (m_ready.contains(key)) {
             SDL_FreeSurface(made.surface);
         } else {
+            m_ready.emplace(key, std::move(made));
             m_ready_order.push_back(std::move(key));
         }
         while (m_ready.size() > most_ready) {

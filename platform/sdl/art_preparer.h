@@ -28,6 +28,8 @@ struct MadeArt {
     SDL_Surface* surface = nullptr;  // nullptr: it could not be made, and error says why
     bool opaque = false;
     std::string error;
+    // While a picture made ahead waits to be drawn, its pixels packed instead of the surface.
+    std::optional<PackedPicture> packed;
 };
 
 // Reads one picture back from the art cache (SVG) or makes it from its file, and keeps what it
@@ -53,6 +55,10 @@ public:
     static constexpr std::size_t most_ready = 6;
 
     void set_cache(ArtCache cache);
+    // Whether pictures made ahead wait packed, a few per cent of their bytes, and are unpacked
+    // by take() (about a millisecond for a background, on the taking thread, beside the texture
+    // it becomes): for pictures that may wait a while. By default they wait as they are.
+    void set_packs_ready(bool packs);
     using Key = std::tuple<std::string, int, int>;  // file, pixel width, pixel height
 
     // Starts making each picture (in order) unless it is ready, under way or waiting its turn,
@@ -74,6 +80,9 @@ public:
 
 private:
     void work();
+    // A picture taken from the ready ones as a surface: unpacked if it waited packed, and made
+    // again if what was packed is damaged.
+    MadeArt unpacked(MadeArt made, const Key& key) const;
 
     const FileSource& m_files;
     double m_most_wait_seconds;
@@ -85,6 +94,7 @@ private:
     std::map<Key, MadeArt> m_ready;
     std::deque<Key> m_ready_order;  // oldest first: a branch not taken leaves its picture unused
     bool m_stopping = false;
+    bool m_packs_ready = false;
     std::unique_ptr<SdlThread> m_thread;  // started by the first request
 };
 

@@ -36,15 +36,15 @@ constexpr double logical_screen_height = 600;
 // Rows not drawn for this many frames give their textures back.
 constexpr std::uint64_t text_row_lifetime = 180;
 
-// Art textures kept at once, with the pictures made ahead: six full-screen backgrounds at a pixel
-// scale of 1, more pixels on a denser screen. That holds what a frame draws (two backgrounds in a
-// cross-fade, the portraits and buttons), the story's next two backgrounds and the advert made
-// ahead; with less, pictures drawn every few beats go and come back from the art cache.
-constexpr double art_budget_bytes = 6 * 800 * 600 * 4;
-// Text rows kept at once, of each kind: a dozen dialogue rows or so, several screens of text.
-// Rows also go when not drawn for a while, but taps as fast as the ticks would otherwise pile up
-// a row cache of a hundred MB.
-constexpr double text_budget_bytes = 1 << 20;
+// Art textures kept at once, with the pictures made ahead (which wait packed, a few per cent of
+// their size): three full-screen backgrounds at a pixel scale of 1, more pixels on a denser
+// screen. That holds what a frame draws (two backgrounds in a cross-fade, the portraits and
+// buttons) and a little more; the story's next backgrounds are made ahead again when it asks.
+constexpr double art_budget_bytes = 3 * 800 * 600 * 4;
+// Text rows kept at once, of each kind: half a dozen dialogue rows or so; rows a frame draws stay
+// whatever the budget. Rows also go when not drawn for a while, but taps as fast as the ticks
+// would otherwise pile up a row cache of a hundred MB.
+constexpr double text_budget_bytes = 512 << 10;
 
 std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
@@ -142,6 +142,8 @@ SdlRenderer::SdlRenderer(Screen& screen, const AssetCatalog& assets, const FileS
                          TextMeasure& measure)
     : m_screen(screen), m_assets(assets), m_files(files), m_measure(measure), m_fonts(assets, files) {
     m_texture_scale = screen.scale();
+    // The story's next backgrounds and the advert may wait several beats, or a whole chapter.
+    m_preparer.set_packs_ready(true);
 }
 
 SdlRenderer::~SdlRenderer() { reload_textures(); }

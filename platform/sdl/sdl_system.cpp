@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -43,6 +46,13 @@ SdlVideo::~SdlVideo() {
     __lsan_do_leak_check();
 #endif
     std::_Exit(code);
+}
+
+void return_freed_pictures_to_the_system() {
+#if defined(__GLIBC__)
+    // The default threshold, fixed: a fixed threshold is never raised.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 double seconds_now() {

@@ -39,6 +39,12 @@ private:
 // audio thread. Everything the game writes (the save, the caches) is on disk by then.
 [[noreturn]] void end_process(int code);
 
+// For a process that plays the game: freed pictures go back to the system. A picture is a few
+// hundred kilobytes to megabytes, and pictures come and go as the story moves on; left to itself,
+// glibc's allocator raises the size it maps alone after the first is freed, and later pictures
+// are carved from a heap that does not shrink. Call before any thread starts.
+void return_freed_pictures_to_the_system();
+
 double seconds_now();
 void sleep_milliseconds(int ms);
 // The folder of the running program (where the assets folder lies next to it), if SDL knows it.

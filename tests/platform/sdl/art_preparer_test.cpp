@@ -38,20 +38,59 @@ struct Made {
     Made& operator=(const Made&) = delete;
 };
 
+// Also when it waits packed: then it holds a small part of its bytes until it is taken.
 TEST(ArtPreparer, HandsOverOnceThePictureTheTickWouldHaveMade) {
     DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
-    ArtPreparer preparer(files);
-    preparer.request_only({{meadow, 400, 300}});
-    preparer.request_only({{meadow, 400, 300}});  // asked twice, made once
-    const Made ahead(preparer.take(meadow, 400, 300));
     const Made now(make_art(files, ArtCache(), meadow, 400, 300));
-    ASSERT_NE(ahead.art.surface, nullptr) << ahead.art.error;
-    EXPECT_TRUE(ahead.art.opaque);
-    EXPECT_EQ(ahead.art.opaque, now.art.opaque);
-    EXPECT_TRUE(same_pixels(ahead.art.surface, now.art.surface));
-    EXPECT_FALSE(preparer.take(meadow, 400, 300).has_value()) << "handed over once";
-    EXPECT_FALSE(preparer.take(meadow, 800, 600).has_value()) << "never asked for";
-    EXPECT_EQ(preparer.ready_count(), 0u);
+    ASSERT_NE(now.art.surface, nullptr) << now.art.error;
+    const std::size_t picture_bytes = static_cast<std::size_t>(now.art.surface->pitch) * 300;
+    for (const bool packs : {false, true}) {
+        ArtPreparer preparer(files);
+        preparer.set_packs_ready(packs);
+        preparer.request_only({{meadow, 400, 300}});
+        preparer.request_only({{meadow, 400, 300}});  // asked twice, made once
+        preparer.wait_until_idle();
+        if (packs) {
+            EXPECT_LT(preparer.ready_bytes() * 4, picture_bytes) << "packed while it waits";
+        } else {
+            EXPECT_EQ(preparer.ready_bytes(), picture_bytes);
+        }
+        const Made ahead(preparer.take(meadow, 400, 300));
+        ASSERT_NE(ahead.art.surface, nullptr) << ahead.art.error;
+        EXPECT_TRUE(ahead.art.opaque);
+        EXPECT_EQ(ahead.art.opaque, now.art.opaque);
+        EXPECT_TRUE(same_pixels(ahead.art.surface, now.art.surface)) << "packed: " << packs;
+        EXPECT_FALSE(preparer.take(meadow, 400, 300).has_value()) << "handed over once";
+        EXPECT_FALSE(preparer.take(meadow, 800, 600).has_value()) << "never asked for";
+        EXPECT_EQ(preparer.ready_count(), 0u);
+    }
+}
+
+// Made ahead from the art cache, a picture waits as the entry holds it and is checked when taken:
+// a damaged entry gives the fresh picture, never a broken one.
+TEST(ArtPreparer, APictureFromADamagedCacheEntryIsMadeAgain) {
+    DirectoryFileSource files(SUMMER_DEMO_ASSETS_DIR);
+    testing::TempFolder folder;
+    const ArtCache cache(folder.path() / "art");
+    const Made fresh(make_art(files, cache, meadow, 400, 300));  // and kept in the cache
+    ASSERT_NE(fresh.art.surface, nullptr) << fresh.art.error;
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path() / "art")) {
+                std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+                file.seekp(-1, std::ios::end);
+                file.put('\x5a');
+            }
+        }
+        ArtPreparer preparer(files);
+        preparer.set_cache(cache);
+        preparer.set_packs_ready(true);
+        preparer.request_only({{meadow, 400, 300}});
+        preparer.wait_until_idle();
+        const Made ahead(preparer.take(meadow, 400, 300));
+        ASSERT_NE(ahead.art.surface, nullptr) << ahead.art.error;
+        EXPECT_TRUE(same_pixels(ahead.art.surface, fresh.art.surface)) << "damaged: " << damaged;
+    }
 }
 
 TEST(ArtPreparer, APictureThatCannotBeMadeSaysWhy) {
