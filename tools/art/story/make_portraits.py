@@ -3,10 +3,12 @@
 Run: python3 tools/art/story/make_portraits.py (writes under assets/sprites/portraits/).
 
 Every bust is built from the same parts as the player's heads in tools/art/player_looks.py: a face in
-"head units" (face centre at (0, 0), about 90 units wide), hair behind and in front of it, a torso
-from the neck base (y 72) down to the waist. Figures are drawn facing right; the cast is mirrored so
-that they face left, towards the middle of the screen, from the right-hand portrait spot. The lower
-50 px of every portrait fade out, so the cut at the bottom of the screen is soft.
+"head units" (face centre at (0, 0), about 90 units wide) of the character's own shape (faces.py),
+hair behind and in front of it, a torso from the neck base (y 72) down to the waist, drawn face-on
+and turned into three-quarter view with its arms (turn.py). Figures are drawn facing right; the cast
+is mirrored so that they face left, towards the middle of the screen, from the right-hand portrait
+spot. The lower 50 px of every portrait fade out, flattened first so that no shape shows through
+another (flatten.py), so the cut at the bottom of the screen is soft.
 """
 
 import math
