@@ -90,15 +90,19 @@ CommandLineResult parse_command_line(std::span<const std::string> arguments) {
             if (arg == "--stats") {
                 o.stats = true;
             } else {
-                auto v = value("a chapter number");
-                int number = 0;
+                const auto v = value("a chapter number");
                 ok = v.has_value();
-                if (ok && (std::from_chars(v->data(), v->data() + v->size(), number).ptr != v->data() + v->size() ||
-                           number < 1)) {
-                    result.error = "--graph needs a chapter number from 1 up, not '" + *v + "'";
-                    ok = false;
+                if (ok) {
+                    const std::string_view text = *v;
+                    int number = 0;
+                    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+                    if (fault != std::errc() || end != text.data() + text.size() || number < 1) {
+                        result.error = "--graph needs a chapter number from 1 up, not '" + *v + "'";
+                        ok = false;
+                    } else {
+                        o.graph_chapter = number;
+                    }
                 }
-                if (ok) o.graph_chapter = number;
             }
             if (ok && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) o.report_folder = arguments[++i];
         } else if (arg == "--json") {
