@@ -247,7 +247,6 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
     const auto give_up = std::chrono::steady_clock::now() + 20s;
     while (!fs::exists(shot) && std::chrono::steady_clock::now() < give_up) std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(fs::exists(shot));
-    std::this_thread::sleep_for(300ms);  // a few more presents of the same still scene
 
     const std::string found = run_command({xdotool->string(), "search", "--sync", "--name", "Summer Story backend test"},
                                           {"DISPLAY=" + display});
@@ -262,18 +261,30 @@ TEST(XvfbWindow, AClickIsATapAndTheScreenShowsWhatTheScreenshotShows) {
     EXPECT_EQ(icon->at(2, 2), 0xff5fc0dbu);
     EXPECT_EQ(icon->at(32, 32), 0xffffc857u);
 
-    auto screen = grab_window(display, window);
-    auto picture = read_png(shot);
-    ASSERT_TRUE(screen);
+    const auto picture = read_png(shot);
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 800);
-    int different = 0;
-    for (int y = 0; y < 600; ++y) {
-        for (int x = 0; x < 800; ++x) {
-            const Color a = screen->at(x, y);
-            const Color b = picture->at(x, y);
-            if (std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3) ++different;
+    const auto differing_pixels = [&](const RgbImage& screen) {
+        int different = 0;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 800; ++x) {
+                const Color a = screen.at(x, y);
+                const Color b = picture->at(x, y);
+                if (std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3) ++different;
+            }
         }
+        return different;
+    };
+    // The screenshot is written as the frame is drawn; on a busy machine the X server may show it
+    // a little later, so the screen is looked at again until it does (or the game has had ample time).
+    int different = 800 * 600;
+    const auto shown_by = std::chrono::steady_clock::now() + 20s;
+    while (std::chrono::steady_clock::now() < shown_by) {
+        const auto screen = grab_window(display, window);
+        ASSERT_TRUE(screen);
+        different = differing_pixels(*screen);
+        if (different < 800 * 600 / 200) break;
+        std::this_thread::sleep_for(100ms);
     }
     EXPECT_LT(different, 800 * 600 / 200) << "pixels that differ between the X screen and the screenshot";
 
