@@ -18,6 +18,7 @@
 #include "state/store.h"
 #include "story/chapter_controller.h"
 #include "tests/support/real_chapters.h"
+#include "tests/support/temp_folder.h"
 
 namespace summer {
 namespace {
@@ -307,7 +308,9 @@ TEST(DesignFrames, TheStoryHasTheDesignsChaptersAndOnlyChapterEighteenIsUnreache
 }
 
 TEST(DesignFrames, EveryChapterSceneHoldsItsOwnControllerAndSceneNineteenHoldsNothing) {
+    testing::TempFolder save;  // an opened chapter keeps its place beside the save
     HeadlessPlatform headless;
+    headless.save_dir = save.path();
     Engine engine(headless.platform());
     engine.add_persistent([] { return std::make_unique<Store>(); });
     add_chapter_scenes(engine, testing::real_chapters());
