@@ -21,6 +21,8 @@ def value(v):
         return json.dumps(v, ensure_ascii=False)
     if isinstance(v, list):
         return "[" + ", ".join(value(x) for x in v) + "]"
+    if isinstance(v, dict):
+        return "{ " + ", ".join(f"{k} = {value(x)}" for k, x in v.items()) + " }"
     raise ValueError(f"cannot write {v!r}")
 
 
@@ -38,21 +40,20 @@ def table(lines, prefix, fields):
 
 def grow(text, times):
     chapter = tomllib.loads(text)
+    if "beat" not in chapter:
+        return text  # the chapter list and the cast stay as they are
     beats = chapter.pop("beat")
     closing = [b for b in beats if b.get("kind") in ("end", "leave")]
     story = [b for b in beats if b.get("kind") not in ("end", "leave")]
-    plain = [b for b in story if "kind" not in b and all(not isinstance(v, dict) for v in b.values())]
-    frame = max(b["frame"] for b in story) + 1
+    # A beat's frame is its place: the lines told again go after the story, before its end. A
+    # label names one beat and same_frame follows a response, so beats with either stay single.
+    plain = [b for b in story if "kind" not in b and "label" not in b and "same_frame" not in b
+             and all(not isinstance(v, dict) for v in b.values())]
     for _ in range(times - 1):
-        for beat in plain:
-            story.append(dict(beat, frame=frame))
-            frame += 1
-    first_closing = min(b["frame"] for b in closing)
-    for beat in closing:
-        story.append(dict(beat, frame=frame + beat["frame"] - first_closing))
+        story.extend(dict(beat) for beat in plain)
     lines = []
     table(lines, "", chapter)
-    for beat in story:
+    for beat in story + closing:
         lines.append("")
         lines.append("[[beat]]")
         table(lines, "beat", beat)

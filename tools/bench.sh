@@ -87,12 +87,12 @@ median_ms() {
   printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] / 1000 }'
 }
 
-# The story several times as long (8.1 times the text: each chapter's plain lines told again
+# The story several times as long (about 8 times the text: each chapter's plain lines told again
 # before its end), for how the start and the lint grow.
 grown="$scratch/grown_assets"
 python3 bench/grow_story.py "$assets" "$grown" 10
 echo
-echo "== first frame with the story 8.1 times as long (no audio driver)"
+echo "== first frame with the story about 8 times as long (no audio driver)"
 SDL_AUDIODRIVER=none first_frame | tee "$scratch/today.txt" | grep summerstory | sed 's/^/  today: /'
 SDL_AUDIODRIVER=none \
   "$build_dir/bench/summer_bench_launch" "$runs" "$build_dir/bench/summer_bench_bare" "$assets/$font" -- \
