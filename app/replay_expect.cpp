@@ -11,19 +11,8 @@ namespace summer {
 
 namespace {
 
-std::string said(Expected expected) {
-    switch (expected) {
-        case Expected::line: return "line";
-        case Expected::speaker: return "speaker";
-        case Expected::scene: return "scene";
-        case Expected::store: return "store";
-        case Expected::frame: return "frame";
-    }
-    return {};
-}
-
 std::string miss(const ReplayCommand& command, const std::string& want, const std::string& got) {
-    std::string what = said(command.expected);
+    std::string what = expected_word(command.expected);
     if (!command.field.empty()) what += " " + command.field;
     return "expected " + what + " " + want + ", got " + got;
 }

@@ -134,6 +134,21 @@ std::string read_quit(std::string_view rest, ReplayCommand& command) {
     return {};
 }
 
+}  // namespace
+
+std::string expected_word(Expected expected) {
+    switch (expected) {
+        case Expected::line: return "line";
+        case Expected::speaker: return "speaker";
+        case Expected::scene: return "scene";
+        case Expected::store: return "store";
+        case Expected::frame: return "frame";
+    }
+    return {};
+}
+
+namespace {
+
 // expect line TEXT, expect speaker KEY, expect scene NAME, expect store FIELD VALUE, expect frame N.
 // A store field's name and a number are checked here, so that a typo stops the run before it starts.
 std::string read_expect(std::string_view rest, ReplayCommand& command) {

@@ -13,6 +13,8 @@ namespace summer {
 
 // What an expect command checks between ticks.
 enum class Expected { line, speaker, scene, store, frame };
+// The word a script writes after `expect` for each kind.
+std::string expected_word(Expected expected);
 
 struct ReplayCommand {
     enum class Kind { tap_point, tap_name, key, scroll, type, wait, shot, dump, play, expect, quit };

@@ -65,20 +65,6 @@ void written_texts(const BeatNode& node, const std::string& speaker, std::vector
     }
 }
 
-void scores_read(const BeatNode& node, std::set<std::string>& scores) {
-    if (node.fields.switch_unless) scores.insert(*node.fields.switch_unless);
-    if (node.by_love) {
-        scores.insert(node.by_love->score);
-        if (node.by_love->zero) scores_read(*node.by_love->zero, scores);
-        if (node.by_love->more) scores_read(*node.by_love->more, scores);
-    }
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) scores_read(*entry, scores);
-        }
-    }
-}
-
 // Where a reading of the chapter stands: what decides which variants it shows from here on.
 struct Place {
     int frame = 0;
@@ -94,9 +80,7 @@ struct Place {
 class ChapterWalk {
 public:
     explicit ChapterWalk(const ChapterScript& script) : m_script(script) {
-        std::set<std::string> read;
-        for (const Beat& beat : script.beats) scores_read(beat.body, read);
-        for (const std::string& score : read) {
+        for (const std::string& score : script.love_scores_read()) {
             if (m_store.score(score)) m_scores.push_back(score);
         }
     }

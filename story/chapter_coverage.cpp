@@ -33,22 +33,6 @@ struct Step {
     int option = 0;  // pick
 };
 
-// The love scores a chapter reads, by by_love or switch_unless.
-void scores_read(const BeatNode& node, std::set<std::string>& scores) {
-    if (node.fields.switch_unless) scores.insert(*node.fields.switch_unless);
-    if (node.by_love) {
-        scores.insert(node.by_love->score);
-        for (const auto* entry : {node.by_love->zero.get(), node.by_love->more.get()}) {
-            if (entry) scores_read(*entry, scores);
-        }
-    }
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) scores_read(*entry, scores);
-        }
-    }
-}
-
 // Every line of a beat body, each with the nearest unreached mark over it.
 void texts_of(const BeatNode& node, const BeatNode* marked, std::vector<AuthoredText>& out) {
     if (node.unreached_line) marked = &node;
@@ -235,7 +219,6 @@ ChapterCoverage cover_chapter(const std::shared_ptr<const ChapterScript>& script
     std::vector<AuthoredText> texts;
     std::map<int, std::size_t> beat_of_line;
     std::map<int, std::string> text_at;
-    std::set<std::string> scores;
     for (std::size_t i = 0; i < script->beats.size(); ++i) {
         const Beat& beat = script->beats[i];
         const std::size_t first = texts.size();
@@ -247,7 +230,6 @@ ChapterCoverage cover_chapter(const std::shared_ptr<const ChapterScript>& script
             beat_of_line[texts[t].line] = i;
             text_at[texts[t].line] = texts[t].text;
         }
-        scores_read(beat.body, scores);
     }
     coverage.texts = static_cast<int>(texts.size());
 
@@ -276,7 +258,7 @@ ChapterCoverage cover_chapter(const std::shared_ptr<const ChapterScript>& script
         std::size_t start;
         std::vector<Step> steps;
     };
-    const auto starts = score_starts(scores);
+    const auto starts = score_starts(script->love_scores_read());
     std::vector<Fork> forks;
     for (std::size_t start = starts.size(); start-- > 0;) forks.push_back({start, {}});
     std::set<std::string> places;

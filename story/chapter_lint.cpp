@@ -186,19 +186,6 @@ private:
         }
     }
 
-    void visit(const BeatNode& node, const std::function<void(const BeatNode&)>& each) {
-        each(node);
-        if (node.by_choice) {
-            for (const auto& entry : *node.by_choice) {
-                if (entry) visit(*entry, each);
-            }
-        }
-        if (node.by_love) {
-            if (node.by_love->zero) visit(*node.by_love->zero, each);
-            if (node.by_love->more) visit(*node.by_love->more, each);
-        }
-    }
-
     // The choice whose code a beat at this frame reads: the last one before it.
     const Beat* choice_before(int frame) const {
         const Beat* last = nullptr;
@@ -215,7 +202,7 @@ private:
         const Beat* choice = choice_before(beat.frame);
         const int codes = choice ? static_cast<int>(choice->options.size()) : 1;
         const std::string source = choice ? "the choice at line " + std::to_string(choice->source_line) : std::string();
-        visit(beat.body, [&](const BeatNode& node) {
+        visit_levels(beat.body, [&](const BeatNode& node) {
             if (!node.by_choice) return;
             for (int code = 0; code < 3; ++code) {
                 const auto& entry = (*node.by_choice)[static_cast<std::size_t>(code)];
@@ -236,7 +223,7 @@ private:
 
     void check_beat(const Beat& beat) {
         check_branch_entries(beat);
-        visit(beat.body, [&](const BeatNode& node) { check_node(node); });
+        visit_levels(beat.body, [&](const BeatNode& node) { check_node(node); });
         for (std::size_t i = 0; i < beat.options.size(); ++i) {
             check_option(beat.options[i], beat.option_line(i), static_cast<int>(i));
         }

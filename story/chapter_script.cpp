@@ -172,6 +172,30 @@ void collect_lines(const BeatNode& node, std::vector<ScriptText>& out) {
 
 }  // namespace
 
+void visit_levels(const BeatNode& node, const std::function<void(const BeatNode&)>& each) {
+    each(node);
+    if (node.by_choice) {
+        for (const auto& entry : *node.by_choice) {
+            if (entry) visit_levels(*entry, each);
+        }
+    }
+    if (node.by_love) {
+        if (node.by_love->zero) visit_levels(*node.by_love->zero, each);
+        if (node.by_love->more) visit_levels(*node.by_love->more, each);
+    }
+}
+
+std::set<std::string> ChapterScript::love_scores_read() const {
+    std::set<std::string> scores;
+    for (const Beat& beat : beats) {
+        visit_levels(beat.body, [&](const BeatNode& node) {
+            if (node.fields.switch_unless) scores.insert(*node.fields.switch_unless);
+            if (node.by_love) scores.insert(node.by_love->score);
+        });
+    }
+    return scores;
+}
+
 std::vector<ScriptText> lines_of(const Beat& beat) {
     std::vector<ScriptText> out;
     collect_lines(beat.body, out);

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +101,9 @@ struct ResolvedBeat {
     BeatFields fields;
 };
 
+// Calls `each` for a beat body and every variant inside it, outer levels first.
+void visit_levels(const BeatNode& node, const std::function<void(const BeatNode&)>& each);
+
 // The fields of a level over those of the level around it: what the inner level sets wins.
 void merge_fields(BeatFields& into, const BeatFields& from);
 
@@ -136,6 +141,8 @@ struct ChapterScript {
     // (every variant counts, and an end beat sets the closing background): what the story may
     // show next.
     std::vector<Background> backgrounds_ahead(int frame, std::size_t count) const;
+    // The love scores its beats read, by by_love or switch_unless: what decides its variants.
+    std::set<std::string> love_scores_read() const;
 
     // "Chapter 01", "chapter_01", "myroom_chapter_01".
     std::string number_label() const;

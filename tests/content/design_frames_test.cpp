@@ -185,19 +185,6 @@ const std::vector<DesignChoice>& design_effects() {
     return rows;
 }
 
-void visit(const BeatNode& node, const std::function<void(const BeatNode&)>& each) {
-    each(node);
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) visit(*entry, each);
-        }
-    }
-    if (node.by_love) {
-        if (node.by_love->zero) visit(*node.by_love->zero, each);
-        if (node.by_love->more) visit(*node.by_love->more, each);
-    }
-}
-
 std::vector<std::string> cast_of(const ChapterScript& script) {
     std::vector<std::string> cast;
     auto add = [&](const std::string& key) {
@@ -208,7 +195,7 @@ std::vector<std::string> cast_of(const ChapterScript& script) {
             add("story");
             continue;
         }
-        visit(beat.body, [&](const BeatNode& node) {
+        visit_levels(beat.body, [&](const BeatNode& node) {
             if (node.fields.speaker) add(*node.fields.speaker);
         });
     }
@@ -259,7 +246,7 @@ TEST_P(DesignFrames, TheChapterFileKeepsThem) {
             responses.emplace_back(beat.frame, codes, script.tap_beat(beat.frame) != nullptr);
         }
         bool gain = false;
-        visit(beat.body, [&](const BeatNode& node) { gain = gain || node.fields.follower_gain.value_or(false); });
+        visit_levels(beat.body, [&](const BeatNode& node) { gain = gain || node.fields.follower_gain.value_or(false); });
         if (gain) gains.push_back(beat.frame);
     }
     for (const ChoiceIndex& c : record.choices) expected_choices.emplace_back(c.frame, c.options);

@@ -162,21 +162,6 @@ std::vector<std::string> every_combination(const ChapterScript& script) {
     return all;
 }
 
-void scores_read(const BeatNode& node, std::set<std::string>& scores) {
-    if (node.fields.switch_unless) scores.insert(*node.fields.switch_unless);
-    if (node.by_love) {
-        scores.insert(node.by_love->score);
-        for (const auto* entry : {node.by_love->zero.get(), node.by_love->more.get()}) {
-            if (entry) scores_read(*entry, scores);
-        }
-    }
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) scores_read(*entry, scores);
-        }
-    }
-}
-
 // Every path played with every love score at 0 and at 1 shows words within the walk's shortest
 // and longest. Where the chapter reads one love score at most, those plays are every start the
 // walk has, and the fewest and the most words played are its figures exactly.
@@ -184,8 +169,7 @@ TEST(StoryStats, TheShortestAndLongestReadingsAreWhatTheControllerShows) {
     for (const auto& [number, script] : testing::real_chapters().scripts) {
         SCOPED_TRACE("chapter " + std::to_string(number));
         const PathWords walked = chapter_stats(*script).playthrough;
-        std::set<std::string> scores;
-        for (const Beat& beat : script->beats) scores_read(beat.body, scores);
+        const std::set<std::string> scores = script->love_scores_read();
         int fewest = 1 << 30;
         int most = 0;
         for (const std::string& picks : every_combination(*script)) {

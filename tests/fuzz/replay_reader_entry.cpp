@@ -28,17 +28,6 @@ std::string shortest(double value) {
     return std::string(buffer, end);
 }
 
-std::string expected_word(Expected expected) {
-    switch (expected) {
-        case Expected::line: return "line";
-        case Expected::speaker: return "speaker";
-        case Expected::scene: return "scene";
-        case Expected::store: return "store";
-        case Expected::frame: return "frame";
-    }
-    return {};
-}
-
 std::string command_text(const ReplayCommand& c) {
     using Kind = ReplayCommand::Kind;
     switch (c.kind) {
