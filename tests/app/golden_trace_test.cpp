@@ -16,11 +16,9 @@
 #include "app/game.h"
 #include "app/game_hooks.h"
 #include "content/chapter_library.h"
-#include "platform/asset_catalog.h"
 #include "platform/engine.h"
-#include "platform/file_source.h"
-#include "platform/headless/headless_renderer.h"
 #include "state/save_file.h"
+#include "tests/support/real_chapters.h"
 #include "tests/support/temp_folder.h"
 
 namespace summer {
@@ -42,31 +40,14 @@ struct Plan {
 
 void PrintTo(const Plan& plan, std::ostream* out) { *out << plan.name(); }
 
-bool reads_love(const BeatNode& node) {
-    if (node.by_love || node.fields.switch_unless) return true;
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry && reads_love(*entry)) return true;
-        }
-    }
-    return false;
-}
-
 std::vector<Plan> plans() {
-    const DirectoryFileSource folder(SUMMER_ASSETS_DIR);
-    std::vector<ManifestFault> manifest_faults;
-    const AssetCatalog assets = AssetCatalog::load(folder, manifest_faults);
-    FixedWidthMeasure measure(1, 24);
-    std::vector<ScriptFault> faults;
-    const ChapterLibrary library = load_chapter_library(folder, "chapters", assets, measure, faults);
     std::vector<Plan> all;
-    for (const auto& [number, script] : library.scripts) {
+    for (const auto& [number, script] : testing::real_chapters().scripts) {
         std::vector<std::size_t> options;
-        bool love = false;
         for (const Beat& beat : script->beats) {
             if (beat.kind == BeatKind::choice) options.push_back(beat.options.size());
-            love = love || reads_love(beat.body);
         }
+        const bool love = !script->love_scores_read().empty();
         std::set<std::string> seen;
         for (std::size_t letter = 0; letter < 3; ++letter) {
             std::string picks;

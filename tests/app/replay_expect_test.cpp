@@ -8,11 +8,9 @@
 
 #include "app/game_hooks.h"
 #include "content/chapter_library.h"
-#include "platform/asset_catalog.h"
-#include "platform/file_source.h"
-#include "platform/headless/headless_renderer.h"
 #include "platform/trace.h"
 #include "state/store.h"
+#include "tests/support/real_chapters.h"
 #include "tests/support/temp_folder.h"
 
 namespace summer {
@@ -27,13 +25,7 @@ struct FirstBeat {
 };
 
 FirstBeat first_beat_of_chapter_one() {
-    const DirectoryFileSource folder(SUMMER_ASSETS_DIR);
-    std::vector<ManifestFault> manifest_faults;
-    const AssetCatalog assets = AssetCatalog::load(folder, manifest_faults);
-    FixedWidthMeasure measure(1, 24);
-    std::vector<ScriptFault> faults;
-    const ChapterLibrary library = load_chapter_library(folder, "chapters", assets, measure, faults);
-    const auto& beat = library.scripts.at(1)->beats.front();
+    const auto& beat = testing::real_chapter(1)->beats.front();
     return {beat.body.fields.speaker.value_or(""), beat.body.fields.line.value_or("")};
 }
 

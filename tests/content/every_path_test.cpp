@@ -96,19 +96,8 @@ void play_path(const std::shared_ptr<const ChapterScript>& script, const std::st
     EXPECT_EQ(saved.current_chapter, script->number + 1) << "the save holds the next chapter";
 }
 
-bool reads_love(const BeatNode& node) {
-    if (node.by_love || node.fields.switch_unless) return true;
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry && reads_love(*entry)) return true;
-        }
-    }
-    return false;
-}
-
 void play_every_path(const std::shared_ptr<const ChapterScript>& script) {
-    bool love = false;
-    for (const Beat& beat : script->beats) love = love || reads_love(beat.body);
+    const bool love = !script->love_scores_read().empty();
     for (const std::string& picks : every_combination(*script)) {
         play_path(script, picks, 0);
         if (love) play_path(script, picks, 1);
