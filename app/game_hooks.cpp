@@ -3,6 +3,7 @@
 
 #include "app/game.h"
 #include "app/story_report.h"
+#include "menus/main_menu.h"
 #include "menus/title_scene.h"
 #include "story/chapter_controller.h"
 
@@ -23,6 +24,7 @@ GameHooks game_hooks() {
     hooks.required_fonts = {"font_dialogue", "font_chapter", "font_chapter_title"};
     hooks.first_backgrounds = {Background::named(title_background)};
     hooks.first_sprites = {title_sprite};
+    hooks.backgrounds_ahead = {Background::named(main_menu_background)};
     return hooks;
 }
 

@@ -159,8 +159,10 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     // The first frame's pictures are made (or read back from the art cache) beside the video too,
     // at the pixel scale a window of the game's own size has; the renderer takes them when it
     // draws them. A screen of another scale makes its own.
-    // Rasterised art is kept in the cache folder, so that the next start shows the title at once.
-    const ArtCache art_cache(cache_dir / "art");
+    // Rasterised art is kept in the cache folder, so that the next start shows the title at once;
+    // the first start finds the title's among the assets, made when the game was built.
+    ArtCache art_cache(cache_dir / "art");
+    art_cache.ship_from(&files);
     auto first_art = std::make_unique<ArtPreparer>(files);
     first_art->set_cache(art_cache);
     first_art->request_only(first_pictures(catalog, hooks.first_backgrounds, hooks.first_sprites, 1.0));

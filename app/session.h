@@ -55,6 +55,9 @@ struct GameHooks {
     // What the first scene's first frame draws: made while the window opens.
     std::vector<Background> first_backgrounds;
     std::vector<std::string> first_sprites;
+    // What the first scene asks for ahead (where a tap on it leads). These and the first frame's
+    // pictures are rasterised when the game is built and shipped with its assets.
+    std::vector<Background> backgrounds_ahead;
     // The process ends when the session does, through end_process (the game's own program, not a
     // test running many sessions): the audio device is silenced and left for the system to close.
     bool process_ends_with_session = false;

@@ -62,7 +62,7 @@ void continue_game(Engine& engine, const std::vector<int>& played) {
 void register_main_menu(Engine& engine, std::vector<int> played) {
     engine.add_scene("myroom_mainmenu", [played = std::move(played)](Engine& e) {
         const Settings& settings = e.settings();
-        e.set_background(Background::named("bg_mainmenu"));
+        e.set_background(Background::named(main_menu_background));
         // New Game and Continue both open on a chapter's start card.
         e.renderer().prepare_backgrounds({Background::named(chapter_card_background)});
         // The title loads the save when created, so it comes first: every entity after it reads

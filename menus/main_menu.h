@@ -13,6 +13,9 @@ namespace summer {
 
 class Engine;
 
+// The menu's background, also made ready while the title shows.
+inline constexpr const char* main_menu_background = "bg_mainmenu";
+
 class MenuTitle : public PulsingTitle {
 public:
     MenuTitle();

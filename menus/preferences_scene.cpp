@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "menus/main_menu.h"
 #include "menus/menu_buttons.h"
 #include "platform/engine.h"
 #include "platform/renderer.h"
@@ -116,7 +117,7 @@ public:
 
 void register_preferences_scene(Engine& engine) {
     engine.add_scene(preferences_scene_name, [](Engine& e) {
-        e.set_background(Background::named("bg_mainmenu"));
+        e.set_background(Background::named(main_menu_background));
         e.create<PreferencesPanel>(0, 0);
         for (std::size_t i = 0; i < preference_table.size(); ++i) {
             const PreferenceId id{i};

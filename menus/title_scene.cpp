@@ -1,6 +1,7 @@
 // The title scene.
 #include "menus/title_scene.h"
 
+#include "menus/main_menu.h"
 #include "platform/engine.h"
 #include "state/resume_file.h"
 
@@ -12,7 +13,7 @@ void Title::on_create() {
     engine().audio().stop_all();
     engine().audio().play_music("bgm_menu", true);
     // A tap anywhere goes to the main menu.
-    engine().renderer().prepare_backgrounds({Background::named("bg_mainmenu")});
+    engine().renderer().prepare_backgrounds({Background::named(main_menu_background)});
     grow = 0;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/atomic_file.h"
+#include "platform/file_source.h"
 #include "platform/sdl/image_library.h"
 #include "platform/word_hash.h"
 
@@ -117,7 +118,7 @@ SDL_Surface* unpack_picture(const PackedPicture& packed) {
 ArtCache::ArtCache(std::filesystem::path folder, std::uintmax_t budget_bytes)
     : m_folder(std::move(folder)), m_budget(budget_bytes) {}
 
-std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width, int height) const {
+std::string ArtCache::entry_name(const std::string& source_bytes, int width, int height) {
     // Keyed by the file's bytes, the size and the rasteriser's version: entries another version
     // made are never read, and the budget lets them go.
     static const std::string rasteriser = rasteriser_version();
@@ -125,32 +126,52 @@ std::filesystem::path ArtCache::entry(const std::string& source_bytes, int width
     std::snprintf(name, sizeof name, "%016llx-%dx%d-img%s%s",
                   static_cast<unsigned long long>(word_hash(source_bytes.data(), source_bytes.size())), width,
                   height, rasteriser.c_str(), suffix);
-    return m_folder / name;
+    return name;
 }
 
-std::optional<PackedPicture> ArtCache::find_packed(const std::string& source_bytes, int width, int height) const {
-    if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
-    const auto path = entry(source_bytes, width, height);
-    // Only a regular file of a size an entry can have; anything else in its place is no entry.
-    FileRead read = read_file(path, entry_cap);
-    if (!read.ok() || read.contents.size() < sizeof(Header)) return std::nullopt;
+namespace {
+
+// The picture an entry's bytes hold, if they are an entry for this size.
+std::optional<PackedPicture> read_entry(std::string contents, int width, int height) {
+    if (contents.size() < sizeof(Header)) return std::nullopt;
     Header header;
-    std::memcpy(&header, read.contents.data(), sizeof header);
+    std::memcpy(&header, contents.data(), sizeof header);
     // The rasteriser may round a size to a pixel more than asked: the entry has the picture's own.
     const auto near = [](std::uint32_t got, int asked) {
         return got > 0 && got <= static_cast<std::uint32_t>(asked) + 2 && got + 2 >= static_cast<std::uint32_t>(asked);
     };
-    const std::size_t stored = read.contents.size() - sizeof header;
+    const std::size_t stored = contents.size() - sizeof header;
     if (header.magic != magic || !near(header.width, width) || !near(header.height, height) ||
         !kept_format(header.format) || header.stored != stored) {
         return std::nullopt;
     }
-    // Used now: the budget lets the longest unused entries go first.
-    std::error_code io;
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), io);
-    read.contents.erase(0, sizeof header);
+    contents.erase(0, sizeof header);
     return PackedPicture{static_cast<int>(header.width), static_cast<int>(header.height), header.format,
-                         std::move(read.contents), header.checksum};
+                         std::move(contents), header.checksum};
+}
+
+}  // namespace
+
+std::optional<PackedPicture> ArtCache::find_packed(const std::string& source_bytes, int width, int height) const {
+    if (!enabled() || width <= 0 || height <= 0) return std::nullopt;
+    if (!m_folder.empty()) {
+        const auto path = entry(source_bytes, width, height);
+        // Only a regular file of a size an entry can have; anything else in its place is no entry.
+        FileRead read = read_file(path, entry_cap);
+        if (read.ok()) {
+            if (auto found = read_entry(std::move(read.contents), width, height)) {
+                // Used now: the budget lets the longest unused entries go first.
+                std::error_code io;
+                std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), io);
+                return found;
+            }
+        }
+    }
+    if (!m_shipped) return std::nullopt;
+    FileRead shipped =
+        m_shipped->read_file(std::string(shipped_art_folder) + "/" + entry_name(source_bytes, width, height), entry_cap);
+    if (!shipped.ok()) return std::nullopt;
+    return read_entry(std::move(shipped.contents), width, height);
 }
 
 SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int height) const {
@@ -161,7 +182,7 @@ SDL_Surface* ArtCache::find(const std::string& source_bytes, int width, int heig
 }
 
 void ArtCache::keep(const std::string& source_bytes, int width, int height, SDL_Surface* surface) const {
-    if (!enabled() || !surface) return;
+    if (m_folder.empty() || !surface) return;
     SDL_Surface* kept = kept_format(surface->format->format)
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -3,7 +3,9 @@
 // again, and a background seen in an earlier session shows without a stall. Entries are keyed by
 // the SVG's bytes and the pixel size, checked when read, and the folder keeps to a budget, the
 // least recently used entries going first. On a volume short of space the cache gives way to the
-// save: it trims itself and keeps nothing new.
+// save: it trims itself and keeps nothing new. The pictures a first start needs come with the
+// assets, made when the game was built (see ship_from), so that even the first start does not
+// wait for the rasteriser.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +16,12 @@
 struct SDL_Surface;
 
 namespace summer {
+
+class FileSource;
+
+// The assets' folder of pictures rasterised when the game was built, entries named and made as
+// the art cache's own.
+inline constexpr const char* shipped_art_folder = "rasterised";
 
 // A picture's pixels packed as the cache keeps them (zstd at its fastest): a background is a few
 // per cent of its megabytes. Pictures made ahead wait in this form until a frame draws them.
@@ -49,16 +57,28 @@ public:
     // shortcut.
     void keep(const std::string& source_bytes, int width, int height, SDL_Surface* surface) const;
 
-    bool enabled() const { return !m_folder.empty(); }
+    // Entries that are not found in the folder are looked for among the assets, in
+    // shipped_art_folder: read like any asset (from an app package too), checked as the folder's
+    // own, never written or trimmed. One made from other bytes, at another size or by another
+    // rasteriser has another name, so a stale one is never read; a damaged one is not found.
+    void ship_from(const FileSource* assets) { m_shipped = assets; }
+
+    bool enabled() const { return !m_folder.empty() || m_shipped; }
+
+    // The name of a picture's entry, the same in the folder and among the shipped pictures.
+    static std::string entry_name(const std::string& source_bytes, int width, int height);
 
 private:
-    std::filesystem::path entry(const std::string& source_bytes, int width, int height) const;
+    std::filesystem::path entry(const std::string& source_bytes, int width, int height) const {
+        return m_folder / entry_name(source_bytes, width, height);
+    }
     // Lets the least recently used entries go until the cache holds at most `budget` bytes;
     // returns what it holds then.
     std::uintmax_t trim(std::uintmax_t budget) const;
 
     std::filesystem::path m_folder;
     std::uintmax_t m_budget = 0;
+    const FileSource* m_shipped = nullptr;
 };
 
 }  // namespace summer

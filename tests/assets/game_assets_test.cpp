@@ -11,11 +11,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/game_hooks.h"
 #include "platform/asset_catalog.h"
 #include "platform/file_source.h"
+#include "platform/sdl/art_cache.h"
+#include "platform/sdl/art_preparer.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace summer {
 namespace {
@@ -83,6 +89,45 @@ TEST(GameAssets, every_file_the_manifest_names_is_there) {
     for (const auto& [name, file] : catalog.sounds()) paths.push_back(file);
     for (const auto& [name, font] : catalog.fonts()) paths.push_back(font.file);
     for (const auto& path : paths) EXPECT_TRUE(files.read(path).has_value()) << path;
+}
+
+// The build ships the first start's pictures with the assets: the title's and the menu's, as the
+// rasteriser draws these very files now, and nothing else (no entry left from older art).
+TEST(GameAssets, the_first_starts_pictures_are_shipped_as_the_rasteriser_draws_them_now) {
+    const AssetCatalog catalog = shipped_catalog();
+    const GameHooks hooks = game_hooks();
+    std::vector<Background> backgrounds = hooks.first_backgrounds;
+    backgrounds.insert(backgrounds.end(), hooks.backgrounds_ahead.begin(), hooks.backgrounds_ahead.end());
+    const auto pictures = first_pictures(catalog, backgrounds, hooks.first_sprites, 1.0);
+    ASSERT_EQ(pictures.size(), 3u) << "the title's background and sprite, the menu's background";
+    DirectoryFileSource files(SUMMER_ASSETS_DIR);
+    ArtCache shipped;
+    shipped.ship_from(&files);
+    for (const auto& [file, width, height] : pictures) {
+        const auto bytes = files.read(file);
+        ASSERT_TRUE(bytes) << file;
+        SDL_Surface* read_back = shipped.find(*bytes, width, height);
+        ASSERT_NE(read_back, nullptr) << file << " is not shipped";
+        const MadeArt made = make_art(files, ArtCache(), file, width, height);
+        ASSERT_NE(made.surface, nullptr) << made.error;
+        EXPECT_EQ(read_back->format->format, made.surface->format->format) << file;
+        ASSERT_EQ(read_back->w, made.surface->w);
+        ASSERT_EQ(read_back->h, made.surface->h);
+        bool same = read_back->pitch == made.surface->pitch;
+        for (int y = 0; same && y < read_back->h; ++y) {
+            same = std::memcmp(static_cast<const char*>(read_back->pixels) + static_cast<std::ptrdiff_t>(y) * read_back->pitch,
+                               static_cast<const char*>(made.surface->pixels) + static_cast<std::ptrdiff_t>(y) * made.surface->pitch,
+                               static_cast<std::size_t>(read_back->w) * 4) == 0;
+        }
+        EXPECT_TRUE(same) << file << ": the shipped picture is not the one rasterised now";
+        SDL_FreeSurface(read_back);
+        SDL_FreeSurface(made.surface);
+    }
+    std::size_t entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SUMMER_ASSETS_DIR) / shipped_art_folder)) {
+        entries += entry.is_regular_file();
+    }
+    EXPECT_EQ(entries, pictures.size());
 }
 
 // The game checks only that an art file is an SVG when it starts (parsing every picture would put

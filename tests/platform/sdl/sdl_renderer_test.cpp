@@ -2,6 +2,7 @@
 // SVG at a high pixel density, the four-corner text gradient, the text cache and the current font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,7 @@ struct DrawnFrame {
     SdlRenderer renderer{screen, catalog, files, measure};
 
     explicit DrawnFrame(double scale = 1) : screen(scale) {}
+    DrawnFrame(double scale, const std::filesystem::path& assets) : files(assets), screen(scale) {}
 
     template <class Draw>
     RgbImage draw(Draw&& how) {
@@ -166,6 +168,68 @@ TEST(SdlRenderer, ArtFromTheDiskCacheIsDrawnAsTheFreshPicture) {
         EXPECT_TRUE(draw().pixels == fresh.pixels) << "damaged entries rasterised again";
         for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(std::filesystem::file_size(kept[i]), sizes[i]);
         EXPECT_TRUE(draw().pixels == fresh.pixels);
+    }
+}
+
+// A first start finds its first pictures among the assets, rasterised when the game was built:
+// drawn exactly as the pictures rasterised on the spot, with nothing written to the cache. One
+// damaged or missing is rasterised as before (and kept in the cache); the shipped file stays as
+// it is.
+TEST(SdlRenderer, PicturesShippedWithTheAssetsAreDrawnAsTheRasterisedOnes) {
+    testing::TempFolder assets;
+    std::filesystem::copy(SUMMER_DEMO_ASSETS_DIR, assets.path(), std::filesystem::copy_options::recursive);
+    auto draw = [](Renderer& r) {
+        r.draw_background(Background::numbered(0));
+        r.draw_sprite("spr_demo_button", 0, 300, 200, 1, 1, 1);
+    };
+    const RgbImage fresh = DrawnFrame().draw(draw);
+    {
+        // As the build ships them: made by the game's own rasteriser into the assets' folder.
+        DrawnFrame maker(1, assets.path());
+        const ArtCache shipping(assets.path() / shipped_art_folder);
+        for (const auto& [file, width, height] :
+             first_pictures(maker.catalog, {Background::numbered(0)}, {"spr_demo_button"}, 1.0)) {
+            SDL_FreeSurface(make_art(maker.files, shipping, file, width, height).surface);
+        }
+    }
+    auto entries = [](const std::filesystem::path& folder) {
+        std::vector<std::filesystem::path> found;
+        std::error_code io;
+        for (std::filesystem::directory_iterator it(folder, io), end; !io && it != end; it.increment(io)) {
+            found.push_back(it->path());
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const auto shipped = entries(assets.path() / shipped_art_folder);
+    ASSERT_EQ(shipped.size(), 2u);
+    const auto background_entry = std::find_if(shipped.begin(), shipped.end(), [](const std::filesystem::path& p) {
+        return p.filename().string().find("-800x600-") != std::string::npos;
+    });
+    ASSERT_NE(background_entry, shipped.end());
+    const std::uintmax_t background_size = std::filesystem::file_size(*background_entry);
+
+    struct Case {
+        const char* shipped_background;
+        std::size_t rasterised;  // pictures made on the spot, so kept in the cache
+    } cases[] = {{"whole", 0}, {"damaged", 1}, {"missing", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shipped_background);
+        if (std::string(c.shipped_background) == "damaged") {
+            std::fstream f(*background_entry, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(static_cast<std::streamoff>(background_size - 3));
+            f.put('\x5A');
+        }
+        if (std::string(c.shipped_background) == "missing") std::filesystem::remove(*background_entry);
+        const auto shipped_now = entries(assets.path() / shipped_art_folder);
+        testing::TempFolder cache;
+        DrawnFrame f(1, assets.path());
+        ArtCache art(cache.path() / "art");
+        art.ship_from(&f.files);
+        f.renderer.set_art_cache(art);
+        EXPECT_TRUE(f.draw(draw).pixels == fresh.pixels);
+        EXPECT_EQ(entries(cache.path() / "art").size(), c.rasterised);
+        EXPECT_EQ(entries(assets.path() / shipped_art_folder), shipped_now);
     }
 }
 
