@@ -100,7 +100,9 @@ void ChapterController::on_suspend() {
 // chooser or a response are on their way, not into the name prompt, not past the chapter's end.
 void ChapterController::on_tick() {
     Engine& engine = this->engine();
-    if (m_first_tick) std::exchange(m_first_tick, nullptr)(engine);
+    // Not on the tick that opened the chapter, when a tap or a timer opened it before the ticks
+    // of the entities: that tick already starts the music and draws the first pictures.
+    if (m_first_tick && engine.tick_count() > m_opened_tick) std::exchange(m_first_tick, nullptr)(engine);
     Store& store = store_of(engine);
     const int frame = frame_key(store.current_frame);
     const Beat* next = m_script->tap_beat(frame);

@@ -72,15 +72,34 @@ void paint_pixels(SDL_Surface* surface, const Paint& paint) {
     }
 }
 
+// A blend of bytes rounded half away from zero to a byte, as std::lround and a clamp would give
+// it, without a call for every channel of every pixel of a row: widened to double, the float
+// takes the half exactly, and a blend of bytes never leaves the range of an int.
+std::uint8_t channel_byte(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the sum is exact in double, so this is lround
+    const int rounded = static_cast<int>(static_cast<double>(value) + 0.5);
+    return static_cast<std::uint8_t>(std::clamp(rounded, 0, 255));
+}
+
 // The colour a quad with these corner colours gives the point (u, v): the quad is two triangles
 // split along the diagonal from top-left to bottom-right, each blending its three corners.
 Color quad_colour(const std::array<std::uint8_t, 12>& corners, float u, float v) {
     auto channel = [&](int c) {
         const float tl = corners[c], tr = corners[3 + c], br = corners[6 + c], bl = corners[9 + c];
         const float value = u >= v ? (1 - u) * tl + (u - v) * tr + v * br : (1 - v) * tl + u * br + (v - u) * bl;
-        return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
+        return channel_byte(value);
     };
     return {channel(0), channel(1), channel(2)};
+}
+
+// The centre of each of `count` pixels as a fraction of their span, worked out once for a row's
+// columns or lines instead of at every pixel.
+std::vector<float> pixel_centres(int count) {
+    std::vector<float> centres(static_cast<std::size_t>(std::max(count, 0)));
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        centres[i] = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+    }
+    return centres;
 }
 
 }  // namespace
@@ -677,10 +696,10 @@ const SdlRenderer::TextRow* SdlRenderer::tinted_row(const std::string& font, con
     SDL_Surface* surface = paintable_glyphs(ttf, row);
     if (!surface) return nullptr;
     // The glyphs' coverage stays; their colour is what the gradient quad gives each pixel's centre.
-    const float w = static_cast<float>(surface->w);
-    const float h = static_cast<float>(surface->h);
+    const std::vector<float> across = pixel_centres(surface->w);
+    const std::vector<float> down = pixel_centres(surface->h);
     paint_pixels(surface, [&](int x, int y) {
-        return quad_colour(corners, (static_cast<float>(x) + 0.5f) / w, (static_cast<float>(y) + 0.5f) / h);
+        return quad_colour(corners, across[static_cast<std::size_t>(x)], down[static_cast<std::size_t>(y)]);
     });
     const TextRow* made = m_tinted.keep(std::move(key), m_screen.renderer(), surface, m_frame, text_budget());
     if (made) ++m_text_rows_rendered;

@@ -15,6 +15,8 @@
 #include "platform/file_source.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_renderer.h"
+#include "story/chapter_controller.h"
+#include "story/chapter_scenes.h"
 #include "tests/story/story_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -274,10 +276,22 @@ TEST(ChapterLibrary, ALineThatDoesNotFitIsFoundByTheLintAndWhenItsChapterOpensNo
     Engine engine(headless.platform());
     assemble_game(engine, data);
     engine.start();
+    // Opens the chapter when the screen is tapped, as play opens it: inside a tick, before the
+    // entities' own ticks.
+    struct OpensTheChapterOnATap : Entity {
+        OpensTheChapterOnATap() : Entity("opens_the_chapter") {}
+        void on_any_tap(double, double) override { engine().change_scene("myroom_chapter_01"); }
+    };
     for (int opening = 0; opening < 2; ++opening) {
-        // Checked on the chapter's first tick after it opened.
+        // Checked on the chapter's first tick after the one that opened it.
+        engine.change_scene(scene_after_last_chapter(2));
+        engine.create<OpensTheChapterOnATap>(0, 0);
+        const InputEvent opening_tap = InputEvent::tap(testing::blank_x, testing::blank_y);
         ::testing::internal::CaptureStderr();
-        engine.change_scene("myroom_chapter_01");
+        engine.tick({&opening_tap, 1});
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "not on the tick that opened the chapter";
+        ASSERT_NE(chapter_controller_in_scene(engine), nullptr);
+        ::testing::internal::CaptureStderr();
         engine.tick();
         const std::string said = ::testing::internal::GetCapturedStderr();
         if (opening == 0) {
