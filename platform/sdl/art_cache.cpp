@@ -98,17 +98,21 @@ std::optional<PackedPicture> pack_picture(SDL_Surface* surface) {
     return PackedPicture{surface->w, surface->h, surface->format->format, std::move(pixels), std::nullopt};
 }
 
+bool unpack_picture_into(const PackedPicture& packed, void* pixels, int pitch) {
+    const std::size_t row = static_cast<std::size_t>(packed.width) * 4;
+    const std::size_t size = row * static_cast<std::size_t>(packed.height);
+    // Unpacked in one go (32-bit rows have no padding): a background is megabytes, and this is
+    // on the tick that first shows it.
+    auto* bytes = static_cast<unsigned char*>(pixels);
+    return packed.width > 0 && packed.height > 0 && static_cast<std::size_t>(pitch) == row &&
+           unpack(packed.pixels.data(), packed.pixels.size(), bytes, size) &&
+           (!packed.checksum || word_hash(bytes, size) == *packed.checksum);
+}
+
 SDL_Surface* unpack_picture(const PackedPicture& packed) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, packed.width, packed.height, 32, packed.format);
     if (!surface) return nullptr;
-    const std::size_t row = static_cast<std::size_t>(packed.width) * 4;
-    const std::size_t size = row * static_cast<std::size_t>(packed.height);
-    // Unpacked straight into the picture (32-bit rows have no padding): a background is
-    // megabytes, and this is on the tick that first shows it.
-    auto* pixels = static_cast<unsigned char*>(surface->pixels);
-    if (static_cast<std::size_t>(surface->pitch) != row ||
-        !unpack(packed.pixels.data(), packed.pixels.size(), pixels, size) ||
-        (packed.checksum && word_hash(pixels, size) != *packed.checksum)) {
+    if (!unpack_picture_into(packed, surface->pixels, surface->pitch)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -37,6 +37,10 @@ std::optional<PackedPicture> pack_picture(SDL_Surface* surface);
 // The picture again (the caller frees it), or nullptr if it cannot be made or is not the one
 // its checksum says.
 SDL_Surface* unpack_picture(const PackedPicture& packed);
+// The same into pixels the caller holds (a texture's, locked): rows of `pitch` bytes, which must
+// be the picture's width times four. False if it does not unpack or is not the one its checksum
+// says; the pixels are then left in any state.
+bool unpack_picture_into(const PackedPicture& packed, void* pixels, int pitch);
 
 // Removes an art cache's entries and then its folder, if nothing else is in it.
 void remove_art_cache(const std::filesystem::path& folder);

@@ -91,10 +91,11 @@ std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache
     if (!cache.enabled() || !is_svg_file(file)) return std::nullopt;
     auto bytes = files.read(file);
     if (!bytes) return std::nullopt;
+    auto packed = cache.find_packed(*bytes, width, height);
+    if (!packed) return std::nullopt;
     MadeArt made;
-    made.surface = cache.find(*bytes, width, height);
-    if (!made.surface) return std::nullopt;
-    made.opaque = made.surface->format->format == SDL_PIXELFORMAT_RGB888;
+    made.opaque = packed->format == SDL_PIXELFORMAT_RGB888;
+    made.packed = std::move(packed);
     return made;
 }
 
@@ -182,7 +183,7 @@ void ArtPreparer::request_only(const std::vector<Key>& pictures) {
     if (!m_thread) m_thread = std::make_unique<SdlThread>("art", [this] { work(); });
 }
 
-std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int height) {
+std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int height, Handover handover) {
     const Key key{file, width, height};
     std::unique_lock lock(m_mutex);
     if (auto waiting = std::find(m_waiting.begin(), m_waiting.end(), key); waiting != m_waiting.end()) {
@@ -205,10 +206,12 @@ std::optional<MadeArt> ArtPreparer::take(const std::string& file, int width, int
     m_ready.erase(ready);
     std::erase(m_ready_order, key);
     lock.unlock();
+    if (handover == Handover::packed) return made;
     return unpacked(std::move(made), key);
 }
 
-std::optional<MadeArt> ArtPreparer::take_ready(const std::string& file, int width, int height) {
+std::optional<MadeArt> ArtPreparer::take_ready(const std::string& file, int width, int height,
+                                               Handover handover) {
     const Key key{file, width, height};
     std::unique_lock lock(m_mutex);
     auto ready = m_ready.find(key);
@@ -217,6 +220,7 @@ std::optional<MadeArt> ArtPreparer::take_ready(const std::string& file, int widt
     m_ready.erase(ready);
     std::erase(m_ready_order, key);
     lock.unlock();
+    if (handover == Handover::packed) return made;
     return unpacked(std::move(made), key);
 }
 

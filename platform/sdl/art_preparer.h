@@ -37,7 +37,8 @@ struct MadeArt {
 MadeArt make_art(const FileSource& files, const ArtCache& cache, const std::string& file, int width,
                  int height);
 // The picture only if the art cache has it (reading it back costs a few milliseconds, where
-// rasterising costs tens): nothing for one that would have to be rasterised.
+// rasterising costs tens), still packed as the entry holds it, to be unpacked where it is drawn
+// from (picture_texture.h): nothing for one that would have to be rasterised.
 std::optional<MadeArt> cached_art(const FileSource& files, const ArtCache& cache, const std::string& file,
                                   int width, int height);
 
@@ -60,6 +61,9 @@ public:
     // it becomes): for pictures that may wait a while. By default they wait as they are.
     void set_packs_ready(bool packs);
     using Key = std::tuple<std::string, int, int>;  // file, pixel width, pixel height
+    // How a picture that waited packed is handed over: unpacked into a surface, or as it waited,
+    // for the taker to unpack where it is drawn from (straight into a texture: picture_texture.h).
+    enum class Handover { unpacked, packed };
 
     // Starts making each picture (in order) unless it is ready, under way or waiting its turn,
     // and lets go of the pictures waiting or ready that are not among them.
@@ -68,9 +72,11 @@ public:
     // which it comes back with no surface and an error), and one still waiting its turn is made
     // here at once. Nothing if it was never requested or was let go unused. The
     // caller frees the surface.
-    std::optional<MadeArt> take(const std::string& file, int width, int height);
+    std::optional<MadeArt> take(const std::string& file, int width, int height,
+                                Handover handover = Handover::unpacked);
     // The same without waiting: nothing unless the picture is made already.
-    std::optional<MadeArt> take_ready(const std::string& file, int width, int height);
+    std::optional<MadeArt> take_ready(const std::string& file, int width, int height,
+                                      Handover handover = Handover::unpacked);
     // Pictures made and not yet taken, and their size in bytes with the one under way.
     std::size_t ready_count() const;
     std::size_t ready_bytes() const;

@@ -13,6 +13,7 @@
 #include "platform/contrast.h"
 #include "platform/sdl/blurred_copy.h"
 #include "platform/sdl/image_loader.h"
+#include "platform/sdl/picture_texture.h"
 #include "platform/sdl/round_rect.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/text_gradient.h"
@@ -45,6 +46,13 @@ constexpr double art_budget_bytes = 3 * 800 * 600 * 4;
 // whatever the budget. Rows also go when not drawn for a while, but taps as fast as the ticks
 // would otherwise pile up a row cache of a hundred MB.
 constexpr double text_budget_bytes = 512 << 10;
+
+// A picture's bytes as a texture.
+std::size_t picture_bytes(const MadeArt& made) {
+    if (made.surface) return static_cast<std::size_t>(made.surface->w) * static_cast<std::size_t>(made.surface->h) * 4;
+    if (made.packed) return static_cast<std::size_t>(made.packed->width) * static_cast<std::size_t>(made.packed->height) * 4;
+    return 0;
+}
 
 std::size_t row_bytes(int width, int height) {
     return static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4;
@@ -217,13 +225,13 @@ std::optional<MadeArt> SdlRenderer::made_art(const std::string& file, int width,
     std::optional<MadeArt> made = m_first ? m_first->take(file, width, height) : std::nullopt;
     if (made) return made;
     if (m_waits_for_art) {
-        made = m_preparer.take(file, width, height);
+        made = m_preparer.take(file, width, height, ArtPreparer::Handover::packed);
         if (!made) made = make_art(m_files, m_art_cache, file, width, height);
         return made;
     }
     // Made ahead on the worker when it was asked for in time; else read back from the art cache,
     // which is quick; else the worker makes it now and the frame draws a stand-in.
-    made = m_preparer.take_ready(file, width, height);
+    made = m_preparer.take_ready(file, width, height, ArtPreparer::Handover::packed);
     if (!made) made = cached_art(m_files, m_art_cache, file, width, height);
     if (made) std::erase(m_urgent, ArtPreparer::Key{file, width, height});
     return made;
@@ -261,30 +269,40 @@ const SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int
     Art& entry = m_art[key];
     entry.last_used = m_frame;
     MadeArt made = std::move(*ahead);
-    SDL_Surface* surface = made.surface;
+    // Room is made first: the pictures kept stay within the budget even while this one becomes
+    // a texture.
+    trim_art(picture_bytes(made));
+    SDL_Texture* texture = picture_texture(m_screen.renderer(), made);
+    if (!texture && made.packed) {
+        // A damaged art cache entry: made again, which replaces the entry.
+        made = make_art(m_files, m_art_cache, file, width, height);
+        texture = picture_texture(m_screen.renderer(), made);
+    }
     entry.opaque = made.opaque;
-    if (!surface) {
+    if (!made.surface && !made.packed) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
         std::cerr << "summerstory: " << m_files.describe(file) << ": " << made.error << '\n';
         return &entry;
     }
-    entry.texture = SDL_CreateTextureFromSurface(m_screen.renderer(), surface);
-    entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    SDL_FreeSurface(surface);
+    SDL_FreeSurface(made.surface);
+    entry.texture = texture;
     if (entry.texture) {
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+        entry.bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         m_art_bytes += entry.bytes;
-        trim_art();
     }
     return &entry;
 }
 
-void SdlRenderer::trim_art() {
+void SdlRenderer::trim_art(std::size_t coming_bytes) {
     const double scale = m_screen.scale();
     const double budget = art_budget_bytes * std::max(1.0, scale * scale);
     // Pictures made ahead count too: they become textures soon.
-    while (static_cast<double>(m_art_bytes + m_preparer.ready_bytes()) > budget) {
+    while (static_cast<double>(m_art_bytes + coming_bytes + m_preparer.ready_bytes()) > budget) {
         auto oldest = m_art.end();
         for (auto it = m_art.begin(); it != m_art.end(); ++it) {
             if (!it->second.texture || it->second.last_used == m_frame) continue;  // drawn this frame

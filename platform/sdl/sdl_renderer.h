@@ -158,7 +158,9 @@ private:
     std::optional<MadeArt> made_art(const std::string& file, int width, int height);
     const Art* stand_in(const std::string& file);
     void ask_for_pictures();
-    void trim_art();
+    // Lets the least recently drawn art go until what is kept, with `coming_bytes` more, fits the
+    // budget; art drawn in this frame stays.
+    void trim_art(std::size_t coming_bytes = 0);
     // A rounded panel's coverage, white with the alpha of each pixel, for a panel of this size in
     // pixels (its texture is a pixel larger all round, for the fading ring). A panel drawn in
     // pieces keeps only what is copied from it: the bands of `band` rows at its top and bottom

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 #include <SDL_image.h>
@@ -231,6 +232,44 @@ TEST(SdlRenderer, PicturesShippedWithTheAssetsAreDrawnAsTheRasterisedOnes) {
         EXPECT_EQ(entries(cache.path() / "art").size(), c.rasterised);
         EXPECT_EQ(entries(assets.path() / shipped_art_folder), shipped_now);
     }
+}
+
+// In a window the tick reads a picture back from the art cache itself when it was not made ahead,
+// and unpacks it straight into its texture: drawn as the fresh picture. An entry whose pixels
+// were changed is found out there, made again and written anew.
+TEST(SdlRenderer, ArtReadBackOnTheTickIsTheFreshPictureAndADamagedEntryIsMadeAgain) {
+    testing::TempFolder cache;
+    auto draw = [&](bool waits_for_art) {
+        DrawnFrame f;
+        f.renderer.set_art_cache(ArtCache(cache.path()));
+        f.renderer.set_waits_for_art(waits_for_art);
+        return f.draw([](Renderer& r) {
+            r.draw_background(Background::numbered(0));
+            r.draw_sprite("spr_demo_button", 0, 300, 200, 1, 1, 1);
+        });
+    };
+    auto entry_bytes = [&] {
+        std::vector<std::string> bytes;
+        for (const auto& e : std::filesystem::directory_iterator(cache.path())) {
+            std::ifstream in(e.path(), std::ios::binary);
+            bytes.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::sort(bytes.begin(), bytes.end());
+        return bytes;
+    };
+    const RgbImage fresh = draw(true);
+    const auto kept = entry_bytes();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(draw(false).pixels == fresh.pixels) << "read back on the tick";
+    for (const auto& e : std::filesystem::directory_iterator(cache.path())) {
+        std::fstream f(e.path(), std::ios::binary | std::ios::in | std::ios::out);
+        f.seekg(-1, std::ios::end);
+        const auto last = static_cast<char>(f.get() ^ 0x5A);
+        f.seekp(-1, std::ios::end);
+        f.put(last);
+    }
+    EXPECT_TRUE(draw(false).pixels == fresh.pixels) << "damaged entries made again";
+    EXPECT_EQ(entry_bytes(), kept);
 }
 
 // The first frame's pictures, asked for before the screen exists, are the ones it draws: each is
