@@ -41,6 +41,10 @@ public:
     // that may open the name prompt over it. Offscreen, the other frames are not drawn.
     bool frame_wanted() const;
 
+    // How many of the coming ticks the replay gives no input and does nothing between (the rest
+    // of a wait, or of the pause between the taps of a play).
+    int quiet_ticks() const { return m_wait; }
+
     bool failed() const { return !m_error.empty(); }
     bool finished() const { return m_next >= m_commands.size() && m_wait == 0; }
     // Nothing is left to do but end: no wait, and the next command is quit or there is none.

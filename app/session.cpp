@@ -300,6 +300,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
             renderer.set_skipping(!runner->frame_wanted());
             trace_inputs(trace, engine, inputs);
             engine.tick(inputs);
+            if (hooks.tick_observer) hooks.tick_observer(engine, inputs);
         }
     } else {
         auto* window = static_cast<WindowScreen*>(screen.get());

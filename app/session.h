@@ -63,6 +63,9 @@ struct GameHooks {
     bool process_ends_with_session = false;
     // Told what each step of the window's loop did (benchmarks of the main thread's work).
     std::function<void(const StepReport&)> step_observer;
+    // Told after each tick of the offscreen loop, with the inputs the replay gave it (tests that
+    // hold the game to what it foresees of the coming ticks).
+    std::function<void(const Engine&, std::span<const InputEvent>)> tick_observer;
 };
 
 // Exit codes.

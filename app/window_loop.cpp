@@ -1,5 +1,6 @@
 // Stepping the window: the ticks keep their fixed rate whatever is drawn; a tick whose picture
-// is the last one's presents nothing, and the loop sleeps until the next tick or an event.
+// is the last one's presents nothing, and the loop sleeps until the next tick that may change
+// something or an event. Ticks slept across all run when the loop wakes.
 #include "app/window_loop.h"
 
 #include <algorithm>
@@ -13,6 +14,12 @@
 #include "platform/trace.h"
 
 namespace summer {
+
+namespace {
+// However still the screen, the loop wakes at least this often, so that a hint or a clock gone
+// wrong never holds the game for long.
+constexpr int most_still_ticks = 2 * Engine::ticks_per_second;
+}  // namespace
 
 void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs) {
     if (!trace.enabled()) return;
@@ -45,17 +52,24 @@ bool WindowLoop::step() {
     if (m_parts.pump.in_background()) return !over();
     Engine& engine = m_parts.engine;
     const int due = m_clock.ticks_due(started);
+    // An event may be news the game reads on its tick (a chapter file changed on disk): the tick
+    // after a wake by one runs at its time, whatever was foreseen.
+    if (m_woken_by_event) m_clock.hold_still(0);
+    m_woken_by_event = false;
     for (int i = 0; i < due && !engine.ended() && !m_parts.prompt.quit_requested(); ++i) {
-        if (m_parts.runner && m_parts.runner->next(m_inputs) != ReplayRunner::Status::tick) {
+        // What the player did while the loop slept came now: the ticks slept across run first.
+        std::vector<InputEvent>& inputs = i + 1 == due ? m_inputs : m_no_inputs;
+        if (m_parts.runner && m_parts.runner->next(inputs) != ReplayRunner::Status::tick) {
             // A finished replay ends the session, as in the offscreen mode.
             m_replay_over = true;
             return false;
         }
-        trace_inputs(m_parts.trace, engine, m_inputs);
-        engine.tick(m_inputs);
-        m_inputs.clear();
+        trace_inputs(m_parts.trace, engine, inputs);
+        engine.tick(inputs);
+        inputs.clear();
         ++report.ticks;
     }
+    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead());
     // Both are taken, so that neither is left over for a later step.
     const bool new_picture = m_parts.frames.take_new_picture();
     const bool window_needs_it = m_parts.pump.take_needs_present();
@@ -74,6 +88,14 @@ bool WindowLoop::step() {
     return !over();
 }
 
+int WindowLoop::still_ticks_ahead() const {
+    // A stand-in for art still being made is drawn again as soon as the art is there.
+    if (m_parts.frames.last_frame_outdated()) return 0;
+    int still = std::min(m_parts.engine.still_ticks(), most_still_ticks);
+    if (m_parts.runner) still = std::min(still, m_parts.runner->quiet_ticks());
+    return still;
+}
+
 double WindowLoop::seconds_to_next_tick() const { return m_clock.seconds_to_next_tick(seconds_now()); }
 
 void WindowLoop::wait() {
@@ -84,8 +106,9 @@ void WindowLoop::wait() {
         m_clock.reset(seconds_now());
         return;
     }
-    const double seconds = seconds_to_next_tick();
-    m_events_taken = m_parts.pump.wait(seconds, m_inputs);
+    const EventPump::Waited waited = m_parts.pump.wait(seconds_to_next_tick(), m_inputs);
+    m_events_taken = waited != EventPump::Waited::not_at_all;
+    m_woken_by_event = waited == EventPump::Waited::event;
 }
 
 }  // namespace summer

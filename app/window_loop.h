@@ -47,22 +47,27 @@ public:
     // Takes the pending events, runs the ticks due and shows a changed picture. False once the
     // session is over (the game ended, the player quit, the replay finished).
     bool step();
-    // Seconds until the next tick is due; 0 if one is due now.
+    // Seconds until the next tick that may change something is due; 0 if one is due now.
     double seconds_to_next_tick() const;
-    // Sleeps until the next tick is due or an event arrives; in the background, until the app
-    // comes back to the foreground (or quits).
+    // Sleeps until that tick is due or an event arrives; in the background, until the app comes
+    // back to the foreground (or quits).
     void wait();
 
     void set_observer(std::function<void(const StepReport&)> observer) { m_observer = std::move(observer); }
 
 private:
     bool over() const;
+    // How many ticks after the one just run change nothing on screen, as far as the game, the
+    // replay and the renderer can tell.
+    int still_ticks_ahead() const;
 
     Parts m_parts;
     FrameClock m_clock;
     std::vector<InputEvent> m_inputs;  // polled between ticks, delivered with the next tick
+    std::vector<InputEvent> m_no_inputs;  // for the ticks slept across (a replay may add to it)
     bool m_replay_over = false;
     bool m_events_taken = false;  // by the last wait, just before this step
+    bool m_woken_by_event = false;  // the last wait ended early
     std::function<void(const StepReport&)> m_observer;
 };
 

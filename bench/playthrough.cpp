@@ -33,6 +33,7 @@ void Playthrough::tap(double x, double y) {
 void Playthrough::tick_with_tap(double x, double y) {
     const InputEvent event = InputEvent::tap(x, y);
     m_engine.tick({&event, 1});
+    if (m_observer) m_observer(true);
     ++m_stats.ticks;
     ++m_stats.taps;
     for (int i = 0; i < m_pace && !m_engine.ended(); ++i) wait();
@@ -40,6 +41,7 @@ void Playthrough::tick_with_tap(double x, double y) {
 
 void Playthrough::wait() {
     m_engine.tick();
+    if (m_observer) m_observer(false);
     ++m_stats.ticks;
     ++m_waits;
 }

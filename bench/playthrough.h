@@ -34,6 +34,8 @@ public:
     // Ticks without input after every tap: 0 taps as fast as the ticks come, a few dozen read
     // each line as a player does.
     void set_pace(int ticks) { m_pace = ticks; }
+    // Told after every tick whether the road gave it a tap.
+    void set_tick_observer(std::function<void(bool tapped)> observer) { m_observer = std::move(observer); }
     // The road taken as a replay script (taps by name where an entity was tapped), so that the
     // real program in a window can play the same road.
     const std::string& replay() const { return m_replay; }
@@ -55,6 +57,7 @@ private:
 
     int m_idle_ticks = 0;  // ticks in a row in which nothing could be tapped
     int m_pace = 0;
+    std::function<void(bool)> m_observer;
     std::string m_replay;
     int m_waits = 0;  // ticks without input not yet written to the replay
 };

@@ -32,6 +32,11 @@ void ChapterReloader::on_tick() {
     if (m_watched != 0 && watch && watch->take_change()) reload("file");
 }
 
+int ChapterReloader::still_ticks() const {
+    const ChapterController* controller = chapter_controller_in_scene(engine());
+    return (controller ? controller->script().number : 0) == m_watched ? still_for_good : 0;
+}
+
 // The file watched is the file of the chapter on show; a scene that is no chapter watches none.
 // The faults of a chapter go with it.
 void ChapterReloader::follow_scene() {

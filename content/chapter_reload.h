@@ -22,6 +22,8 @@ public:
     void on_key(Key key) override;
     void on_tick() override;
     void on_draw(Renderer& renderer) override;
+    // A change to the file on disk wakes the window with an event of its own.
+    int still_ticks() const override;
 
     // What the last reload found, as "file:line: message" with the file's name only.
     const std::vector<std::string>& faults() const { return m_faults; }

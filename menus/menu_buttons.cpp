@@ -56,6 +56,8 @@ void FadingMenuButton::on_tick() {
     if (below(alpha, 1)) alpha += 0.02;
 }
 
+int FadingMenuButton::still_ticks() const { return below(alpha, 1) ? 0 : still_for_good; }
+
 ThresholdMenuButton::ThresholdMenuButton(std::string kind, std::string sprite_name,
                                          double threshold, Action action)
     : MenuButton(std::move(kind), std::move(sprite_name), std::move(action)),
@@ -75,6 +77,13 @@ void SoundButton::on_tick() {
     const double volume = store_of(engine()).master_volume;
     if (same_number(volume, 0)) frame = 0;
     if (same_number(volume, 1)) frame = 1;
+}
+
+// Its frame follows the volume, which changes only when it is tapped.
+int SoundButton::still_ticks() const {
+    const double volume = store_of(engine()).master_volume;
+    const bool turns = (same_number(volume, 0) && frame != 0) || (same_number(volume, 1) && frame != 1);
+    return turns ? 0 : still_for_good;
 }
 
 std::string SoundButton::spoken() const { return frame > 0.5 ? "Sound on" : "Sound off"; }

@@ -17,6 +17,7 @@ public:
     void on_tap(double x, double y) override;
     // The caption its sprite shows, or what its picture means.
     std::string spoken() const override;
+    int still_ticks() const override { return still_for_good; }  // acts only when tapped
 
 private:
     Action m_action;
@@ -27,6 +28,7 @@ class FadingMenuButton : public MenuButton {
 public:
     FadingMenuButton(std::string kind, std::string sprite_name, Action action);
     void on_tick() override;
+    int still_ticks() const override;
 };
 
 // A button that shows only once the chapter in the store has reached a threshold; it tests once,
@@ -45,6 +47,7 @@ class SoundButton : public Entity {
 public:
     SoundButton();
     void on_tick() override;
+    int still_ticks() const override;
     void on_tap(double x, double y) override;
     std::string spoken() const override;
 };

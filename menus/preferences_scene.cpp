@@ -64,6 +64,7 @@ public:
         change(engine(), m_id, preferences.value(m_id) + m_direction * m_id.info().step);
     }
     std::string spoken() const override { return spoken_value(engine(), m_id) + (m_direction < 0 ? ": lower" : ": higher"); }
+    int still_ticks() const override { return still_for_good; }
 
 private:
     PreferenceId m_id;
@@ -77,11 +78,15 @@ public:
         focusable = true;
     }
     void on_create() override { on_tick(); }
-    void on_tick() override { frame = engine().preferences().on(m_id) ? 1 : 0; }
+    void on_tick() override { frame = frame_now(); }
+    // The preference changes only when a switch or a key changes it.
+    int still_ticks() const override { return frame == frame_now() ? still_for_good : 0; }
     void on_tap(double, double) override { change(engine(), m_id, engine().preferences().on(m_id) ? 0 : 1); }
     std::string spoken() const override { return spoken_value(engine(), m_id); }
 
 private:
+    double frame_now() const { return engine().preferences().on(m_id) ? 1 : 0; }
+
     PreferenceId m_id;
 };
 
@@ -89,6 +94,7 @@ private:
 class PreferencesPanel : public Entity {
 public:
     PreferencesPanel() : Entity("preferences_panel") { depth = -1; }
+    int still_ticks() const override { return still_for_good; }  // draws the preferences as they stand
     void on_draw(Renderer& r) override {
         const Preferences& preferences = engine().preferences();
         // Down to 450 at least: the backdrop's name-label plate stands at 385 to 420.

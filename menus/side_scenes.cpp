@@ -19,6 +19,7 @@ public:
     TapAnywhere(std::string kind, std::function<std::string(Engine&)> next)
         : Entity(std::move(kind)), m_next(std::move(next)) {}
     void on_any_tap(double, double) override { engine().change_scene(m_next(engine())); }
+    int still_ticks() const override { return still_for_good; }
 
 private:
     std::function<std::string(Engine&)> m_next;
@@ -28,6 +29,7 @@ private:
 class CreditsText : public Entity {
 public:
     CreditsText() : Entity("credits_text") {}
+    int still_ticks() const override { return still_for_good; }
     void on_draw(Renderer& r) override {
         r.fill_round_rect(130, 132, 670, 492, {27, 69, 96}, 0.72);
         r.outline_round_rect(130, 132, 670, 492, {255, 232, 176}, 1);

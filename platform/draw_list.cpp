@@ -132,7 +132,9 @@ void ChangedFrameRenderer::begin_frame() { m_frame.clear(); }
 
 void ChangedFrameRenderer::end_frame() {
     ++m_frames;
-    if (m_frame == m_drawn && !m_backend.last_frame_outdated()) return;
+    const bool changed = !(m_frame == m_drawn);
+    if (changed) ++m_frames_changed;
+    if (!changed && !m_backend.last_frame_outdated()) return;
     m_backend.begin_frame();
     m_frame.replay(m_backend);
     m_backend.set_font(m_font);  // the font the frame left current, as if drawn directly

@@ -107,8 +107,10 @@ public:
     // True once a frame was handed to the backend since the last call: there is a new picture
     // to show.
     bool take_new_picture();
-    // Frames recorded, and those handed to the backend.
+    bool last_frame_outdated() const override { return m_backend.last_frame_outdated(); }
+    // Frames recorded, those that differed from the frame before, and those handed to the backend.
     std::uint64_t frames() const { return m_frames; }
+    std::uint64_t frames_changed() const { return m_frames_changed; }
     std::uint64_t frames_drawn() const { return m_frames_drawn; }
 
 private:
@@ -118,6 +120,7 @@ private:
     DrawList m_drawn;  // the last frame the backend drew
     bool m_new_picture = false;
     std::uint64_t m_frames = 0;
+    std::uint64_t m_frames_changed = 0;
     std::uint64_t m_frames_drawn = 0;
 };
 

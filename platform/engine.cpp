@@ -9,6 +9,11 @@
 
 namespace summer {
 
+namespace {
+// A new background fades in over the one before for this many ticks.
+constexpr std::int64_t cross_fade_ticks = 24;
+}  // namespace
+
 Engine::Engine(Platform platform) : m_platform(std::move(platform)) {}
 
 Engine::~Engine() = default;
@@ -327,12 +332,33 @@ bool Engine::motion() const {
     return !m_platform.preferences || !m_platform.preferences->on(preference("reduced_motion"));
 }
 
+bool Engine::cross_fading() const {
+    return motion() && m_tick - m_background_since + 1 < cross_fade_ticks && !m_previous_background.empty() &&
+           !m_background.empty();
+}
+
+int Engine::still_ticks() const {
+    if (m_ended || !m_posted.empty() || cross_fading()) return 0;
+    if (ads().covers_screen() && !ads().drawn_still()) return 0;
+    int still = Entity::still_for_good;
+    for (const auto& entity : m_entities) {
+        if (!entity->alive()) continue;
+        if (entity->anim_speed != 0 && !entity->sprite.empty()) return 0;
+        for (int remaining : entity->m_timers) {
+            // A timer with r ticks left runs out on the r-th tick from now.
+            if (remaining > 0) still = std::min(still, remaining - 1);
+        }
+        still = std::min(still, entity->still_ticks());
+        if (still == 0) return 0;
+    }
+    return still;
+}
+
 void Engine::draw() {
     Renderer& r = renderer();
     r.begin_frame();
-    constexpr std::int64_t cross_fade_ticks = 24;
     const std::int64_t fading = m_tick - m_background_since + 1;
-    if (motion() && fading < cross_fade_ticks && !m_previous_background.empty() && !m_background.empty()) {
+    if (cross_fading()) {
         const double t = static_cast<double>(fading) / cross_fade_ticks;
         r.draw_background(m_previous_background);
         r.fade_in_background(m_background, t * t * (3 - 2 * t));

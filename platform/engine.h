@@ -83,6 +83,10 @@ public:
     bool motion() const;
 
     std::int64_t tick_count() const { return m_tick; }
+    // How many of the coming ticks, with no input, change nothing: every entity says its own
+    // ticks are still, no timer runs out, no background fades, no animation turns and no input
+    // the game gave itself is waiting. A window may sleep across them.
+    int still_ticks() const;
 
     Renderer& renderer() const { return *m_platform.renderer; }
     TextMeasure& measure() const { return *m_platform.measure; }
@@ -141,6 +145,8 @@ private:
     void open_scene(const std::string& name);
     void run_game_start();
     void animate(Entity& entity);
+    // The background on show is still fading in over the one before it.
+    bool cross_fading() const;
     void draw();
 
     Platform m_platform;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,13 @@ public:
     virtual void on_suspend() {}   // the app goes to the background or the game ends
     // What self-voicing reads when the keyboard focus comes to this entity ("": nothing).
     virtual std::string spoken() const { return {}; }
+    // How many of the coming ticks, run without input, leave this entity as it is now: it draws
+    // the same, traces nothing, starts no sound, writes nothing and opens no scene. A window
+    // sleeps across ticks that every entity says are still (they run when it wakes). An entity
+    // that does not say may change on the very next tick. Its timers and its sprite's animation
+    // are the engine's to count.
+    static constexpr int still_for_good = std::numeric_limits<int>::max();
+    virtual int still_ticks() const { return 0; }
 
     const std::string& kind() const { return m_kind; }
     bool alive() const { return m_alive; }

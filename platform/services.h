@@ -36,6 +36,9 @@ public:
     virtual bool covers_screen() const { return false; }
     virtual void dismiss() {}
     virtual void draw(Renderer&) {}
+    // Whether the advert on show draws the same on every tick until it is closed; one that may
+    // move keeps the window drawing every tick.
+    virtual bool drawn_still() const { return false; }
 };
 
 // A uniform random real between two bounds.

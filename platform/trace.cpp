@@ -44,6 +44,7 @@ TraceField TraceField::word(std::string key, std::string value) {
 }
 
 void Trace::emit(std::string_view event, const std::vector<TraceField>& fields) {
+    ++m_events;
     if (!enabled()) return;
     std::string line = std::to_string(m_tick) + " " + std::string(event);
     for (const auto& field : fields) {

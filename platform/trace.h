@@ -32,11 +32,14 @@ public:
 
     const std::vector<std::string>& lines() const { return m_lines; }
     void clear() { m_lines.clear(); }
+    // Every event emitted so far, written anywhere or not.
+    std::uint64_t events() const { return m_events; }
 
 private:
     std::ostream* m_out = nullptr;
     bool m_recording = false;
     std::int64_t m_tick = 0;
+    std::uint64_t m_events = 0;
     std::vector<std::string> m_lines;
 };
 

@@ -20,6 +20,7 @@ public:
 
     void on_game_start() override;
     void on_key(Key key) override;
+    int still_ticks() const override { return still_for_good; }  // changes only by what happens
 
     // Story progress inside the running chapter (not saved).
     double current_frame = 0;

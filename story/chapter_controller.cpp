@@ -28,6 +28,9 @@ constexpr const char* name_prompt = "Enter your name.";
 // Skip shows each seen line for this many ticks: quick, and still every beat in order.
 constexpr int skip_ticks_a_beat = 3;
 constexpr const char* save_failed_message = "Progress could not be saved";
+// Drawing only: the start card fades in, and a new speaker's portrait comes in, over these ticks.
+constexpr int card_fade_ticks = 40;
+constexpr int portrait_ticks = 16;
 
 // The story frame as a frame key; frames are whole numbers in play.
 int frame_key(double frame) {
@@ -98,51 +101,80 @@ void ChapterController::on_suspend() {
 
 // Auto-advance taps on only where a tap would read on: not while the choice buttons, the look
 // chooser or a response are on their way, not into the name prompt, not past the chapter's end.
+ChapterController::ReadingStop ChapterController::reading_stop() const {
+    Engine& engine = this->engine();
+    const int frame = frame_key(store_of(engine).current_frame);
+    const Beat* next = m_script->tap_beat(frame);
+    ReadingStop at;
+    at.response_coming = response_timer() > 0 && m_script->response_beat(frame);
+    if (at.response_coming) {
+        // Its line comes by itself.
+    } else if (engine.count("button_choice_a") > 0) {
+        at.stop = "choice";
+    } else if (engine.count("player_look_choose") > 0) {
+        at.stop = "look";
+    } else if (!next || next->kind == BeatKind::leave || engine.ads().covers_screen()) {
+        at.stop = "end";
+    } else if (next->kind == BeatKind::name) {
+        at.stop = "name";
+    }
+    return at;
+}
+
+// A second and a half, and a little more for every letter; the speed preference scales it.
+int ChapterController::auto_advance_ticks() const {
+    constexpr double scale_by_speed[] = {1.6, 1.3, 1.0, 0.75, 0.5};
+    const int speed = engine().preferences().value(preference("auto_speed"));
+    return static_cast<int>((90 + 2.0 * static_cast<double>(dialogue.size())) * scale_by_speed[speed - 1]);
+}
+
 void ChapterController::on_tick() {
     Engine& engine = this->engine();
     // Not on the tick that opened the chapter, when a tap or a timer opened it before the ticks
     // of the entities: that tick already starts the music and draws the first pictures.
     if (m_first_tick && engine.tick_count() > m_opened_tick) std::exchange(m_first_tick, nullptr)(engine);
     Store& store = store_of(engine);
-    const int frame = frame_key(store.current_frame);
-    const Beat* next = m_script->tap_beat(frame);
-    const char* stop = nullptr;  // where a tap would not simply read on
-    const bool response_coming = response_timer() > 0 && m_script->response_beat(frame);
-    if (response_coming) {
-        // Its line comes by itself.
-    } else if (engine.count("button_choice_a") > 0) {
-        stop = "choice";
-    } else if (engine.count("player_look_choose") > 0) {
-        stop = "look";
-    } else if (!next || next->kind == BeatKind::leave || engine.ads().covers_screen()) {
-        stop = "end";
-    } else if (next->kind == BeatKind::name) {
-        stop = "name";
-    }
+    const ReadingStop at = reading_stop();
+    const char* stop = at.stop;  // where a tap would not simply read on
     if (store.skipping) {
         if (!stop && !m_line_was_seen && !engine.preferences().on(preference("skip_unseen"))) stop = "unseen";
         if (stop) {
             store.skipping = false;
             engine.trace().emit("skip", {TraceField::word("action", "off"), TraceField::word("at", stop)});
-        } else if (!response_coming && ++m_skip_ticks >= skip_ticks_a_beat) {
+        } else if (!at.response_coming && ++m_skip_ticks >= skip_ticks_a_beat) {
             m_skip_ticks = 0;
             engine.post_input(InputEvent::tap(-1, -1));
         }
         return;
     }
-    const bool waiting_for_player = stop || response_coming;
+    const bool waiting_for_player = stop || at.response_coming;
     if (!store.auto_advance || waiting_for_player || m_auto_line != dialogue) {
         m_auto_ticks = 0;
         m_auto_line = dialogue;
         return;
     }
-    // A second and a half, and a little more for every letter; the speed preference scales it.
-    constexpr double scale_by_speed[] = {1.6, 1.3, 1.0, 0.75, 0.5};
-    const int speed = engine.preferences().value(preference("auto_speed"));
-    const double wait = (90 + 2.0 * static_cast<double>(dialogue.size())) * scale_by_speed[speed - 1];
-    if (++m_auto_ticks < static_cast<int>(wait)) return;
+    if (++m_auto_ticks < auto_advance_ticks()) return;
     m_auto_ticks = 0;
     engine.post_input(InputEvent::tap(-1, -1));  // where no button stands: the story's any-tap path
+}
+
+// A line fully shown, its portrait in place, waits for the player: still for good, or until
+// auto-advance taps on. Skipping moves every few ticks.
+int ChapterController::still_ticks() const {
+    Engine& engine = this->engine();
+    const Store& store = store_of(engine);
+    if (m_first_tick || store.skipping) return 0;
+    if (frame_key(store.current_frame) == 0) {
+        if (still_moving(engine, m_opened_tick, card_fade_ticks)) return 0;
+    } else if (character != m_drawn_character || still_moving(engine, m_character_since, portrait_ticks)) {
+        return 0;
+    }
+    if (!store.auto_advance) return still_for_good;
+    const ReadingStop at = reading_stop();
+    if (at.stop || at.response_coming) return still_for_good;
+    if (m_auto_line != dialogue) return 0;  // the count starts again on the next tick
+    // The tick whose count reaches the wait posts the tap, which the tick after it delivers.
+    return std::max(auto_advance_ticks() - m_auto_ticks - 1, 0);
 }
 
 void ChapterController::remember(RecordKeeping keeping) {
@@ -275,8 +307,6 @@ void ChapterController::prepare_backgrounds() {
 }
 
 void ChapterController::on_draw(Renderer& renderer) {
-    constexpr int card_fade_ticks = 40;
-    constexpr int portrait_ticks = 16;
     Engine& engine = this->engine();
     if (frame_key(store_of(engine).current_frame) == 0) {
         draw_chapter_start(engine, renderer, chapter_number, chapter_title,

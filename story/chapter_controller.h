@@ -27,6 +27,7 @@ public:
     void on_draw(Renderer& renderer) override;
     void on_suspend() override;
     void on_tick() override;
+    int still_ticks() const override;
 
     // Set by a pick; setting it while it runs starts it again.
     void set_response_timer(int ticks) { set_timer(response_timer_slot, ticks); }
@@ -49,6 +50,16 @@ public:
 
 private:
     static constexpr int response_timer_slot = 0;
+
+    // Where a tap would not simply read on ("choice", "look", "end", "name"; nullptr where it
+    // would), and whether a response line is on its way by itself.
+    struct ReadingStop {
+        const char* stop = nullptr;
+        bool response_coming = false;
+    };
+    ReadingStop reading_stop() const;
+    // Ticks the line on show stays with auto-advance on before the story reads on.
+    int auto_advance_ticks() const;
 
     void run_tap_beat(const Beat& beat);
     void run_response_beat(const Beat& beat);

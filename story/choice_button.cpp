@@ -20,6 +20,11 @@ namespace summer {
 
 namespace {
 constexpr double positions_y[3] = {200, 280, 360};
+// The buttons ease in one after the other, sliding a little from the right; they answer taps at
+// their place from the first tick.
+constexpr int ease_ticks = 14;
+constexpr std::int64_t stagger_ticks = 4;
+constexpr double slide = 40;
 }  // namespace
 
 ChoiceButton::ChoiceButton(int option, std::shared_ptr<const ChapterScript> script)
@@ -80,13 +85,10 @@ void draw_button_caption(Renderer& renderer, double x, double y, const std::stri
                                Corners{colors::white, colors::silver, colors::white, colors::silver}, alpha);
 }
 
+std::int64_t ChoiceButton::ease_start() const { return m_created_tick + stagger_ticks * m_option; }
+
 void ChoiceButton::on_draw(Renderer& renderer) {
-    // The buttons ease in one after the other, sliding a little from the right; they answer taps
-    // at their place from the first tick.
-    constexpr int ease_ticks = 14;
-    constexpr std::int64_t stagger_ticks = 4;
-    constexpr double slide = 40;
-    const double shown = eased_progress(engine(), m_created_tick + std::int64_t{stagger_ticks} * m_option, ease_ticks);
+    const double shown = eased_progress(engine(), ease_start(), ease_ticks);
     const double drawn_x = x + slide * (1 - shown);
     renderer.draw_sprite(sprite, static_cast<int>(std::floor(frame)), drawn_x, y, scale_x, scale_y, alpha * shown);
     draw_button_caption(renderer, drawn_x, y, label(), shown);
@@ -98,5 +100,7 @@ const std::string& ChoiceButton::label() const {
 }
 
 std::string ChoiceButton::spoken() const { return spoken_option(m_option, label()); }
+
+int ChoiceButton::still_ticks() const { return still_moving(engine(), ease_start(), ease_ticks) ? 0 : still_for_good; }
 
 }  // namespace summer

@@ -28,6 +28,7 @@ public:
     void on_tap(double x, double y) override;
     void on_draw(Renderer& renderer) override;
     std::string spoken() const override;
+    int still_ticks() const override;
     int option() const { return m_option; }
     // The chapter read again: a pick takes the new script's effect.
     void take_script(std::shared_ptr<const ChapterScript> script) { m_script = std::move(script); }
@@ -36,6 +37,7 @@ private:
     // The effect of this option at the store's chapter and frame, if the script has a choice there.
     const OptionEffect* effect_now() const;
     const std::string& label() const;
+    std::int64_t ease_start() const;  // the tick this button starts easing in on
 
     int m_option;
     std::int64_t m_created_tick = 0;  // drawing only: the button eases in from there

@@ -20,6 +20,7 @@ public:
     HeadPlayer();
     void on_create() override;
     void on_draw(Renderer& renderer) override;
+    int still_ticks() const override { return still_for_good; }
 };
 
 // The player's head in the chosen look, read once when the entity is created.
@@ -28,6 +29,7 @@ public:
     HeadPlayerMenu();
     void on_create() override;
     void on_draw(Renderer& renderer) override;
+    int still_ticks() const override { return still_for_good; }
 };
 
 // A head that runs through its frames at 0.1 frames per tick; it draws no name.
@@ -35,6 +37,7 @@ class HeadPj : public Entity {
 public:
     HeadPj();
     void on_create() override;
+    int still_ticks() const override { return still_for_good; }  // its frames turn by the engine's count
 };
 
 }  // namespace summer

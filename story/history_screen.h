@@ -21,6 +21,7 @@ public:
     void on_key(Key key) override;
     void on_scroll(double rows) override;
     void on_draw(Renderer& renderer) override;
+    int still_ticks() const override { return still_for_good; }  // moves only when scrolled
 
     // The panel and its rows, on the 800 x 600 screen.
     static constexpr double left = 40, top = 36, right = 760, bottom = 564;

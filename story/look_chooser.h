@@ -14,6 +14,7 @@ public:
     void on_create() override;
     void on_tap(double x, double y) override;
     std::string spoken() const override;  // "Look 2 of 4": also said at every step
+    int still_ticks() const override { return still_for_good; }  // steps only when tapped
 };
 
 class ButtonConfirmLook : public Entity {
@@ -23,6 +24,7 @@ public:
     void on_tap(double x, double y) override;
     void on_draw(Renderer& renderer) override;
     std::string spoken() const override { return "Confirm this look"; }
+    int still_ticks() const override { return still_for_good; }
 };
 
 }  // namespace summer

@@ -17,4 +17,10 @@ inline double eased_progress(const Engine& engine, std::int64_t since, int ticks
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
+// Whether the next tick draws the same motion further on: false once it has landed (or without
+// motion), and from then on for good.
+inline bool still_moving(const Engine& engine, std::int64_t since, int ticks) {
+    return engine.motion() && ticks > 0 && engine.tick_count() - since + 1 < ticks;
+}
+
 }  // namespace summer

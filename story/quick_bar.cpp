@@ -52,7 +52,7 @@ void QuickBarButton::on_tap(double, double) {
     }
 }
 
-void QuickBarButton::on_tick() {
+QuickBarButton::Look QuickBarButton::look_now() const {
     Engine& engine = this->engine();
     const Reading* reading = reading_of(engine);
     // Only while there are lines to read: the start card and the closing screen stand alone, and
@@ -62,10 +62,21 @@ void QuickBarButton::on_tick() {
     const bool reading_lines = chapter && story_frame > 0.5 &&
                                !(chapter->dialogue.empty() && chapter->character == "story" &&
                                  engine.background() == Background::numbered(closing_background));
-    sprite = reading_lines ? sprite_of(m_action) : "";
     const bool on = reading && ((m_action == Action::skip && reading->skipping()) ||
                                 (m_action == Action::autoplay && reading->auto_reading()));
-    frame = on ? 1 : 0;
+    return {reading_lines ? sprite_of(m_action) : "", on ? 1 : 0};
+}
+
+void QuickBarButton::on_tick() {
+    Look look = look_now();
+    sprite = std::move(look.sprite);
+    frame = look.frame;
+}
+
+// Its look follows the story's state, which stands still without input.
+int QuickBarButton::still_ticks() const {
+    const Look look = look_now();
+    return look.sprite == sprite && look.frame == frame ? still_for_good : 0;
 }
 
 void add_quick_bar(Engine& engine) {

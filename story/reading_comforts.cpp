@@ -102,6 +102,10 @@ void Reading::on_tick() {
     if (!chapter_controller_in_scene(engine())) set_skip(false, "scene");
 }
 
+int Reading::still_ticks() const {
+    return skipping() && !chapter_controller_in_scene(engine()) ? 0 : still_for_good;
+}
+
 void Reading::beat_shown(int chapter, int frame, const std::string& speaker, const std::string& shown) {
     // A choice beat run again by a tap beside its buttons shows the same question once more.
     const bool again = chapter == m_last_chapter && frame == m_last_frame && !m_log.history().empty() &&

@@ -24,6 +24,7 @@ public:
     void on_key(Key key) override;
     void on_scroll(double rows) override;
     void on_tick() override;
+    int still_ticks() const override;
 
     ReadingLog& log() { return m_log; }
     bool skipping() const;

@@ -31,6 +31,7 @@ public:
     bool covers_screen() const override { return m_showing; }
     void dismiss() override { m_showing = false; }
     void draw(Renderer& renderer) override;
+    bool drawn_still() const override { return true; }  // one frame of its art a show
 
     bool loaded() const { return m_loaded; }
     int shows() const { return m_shows; }

@@ -129,17 +129,16 @@ void EventPump::poll(std::vector<InputEvent>& inputs) {
     while (SDL_PollEvent(&event)) handle(event, inputs);
 }
 
-bool EventPump::wait(double seconds, std::vector<InputEvent>& inputs) {
+EventPump::Waited EventPump::wait(double seconds, std::vector<InputEvent>& inputs) {
     // Whole milliseconds, rounded up: waking early would only mean waiting again.
     const int ms = static_cast<int>(std::ceil(seconds * 1000));
-    if (ms <= 0) return false;
+    if (ms <= 0) return Waited::not_at_all;
     // On a time-out SDL has taken the window system's events and found none.
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, ms)) {
-        handle(event, inputs);
-        poll(inputs);
-    }
-    return true;
+    if (!SDL_WaitEventTimeout(&event, ms)) return Waited::time_up;
+    handle(event, inputs);
+    poll(inputs);
+    return Waited::event;
 }
 
 void EventPump::wait_in_background() {

@@ -66,9 +66,13 @@ public:
 
     // Takes every pending event; taps and keys for the game are added to inputs.
     void poll(std::vector<InputEvent>& inputs);
-    // Sleeps until an event arrives or the time is up, then takes every pending event. False if
-    // there was no time to sleep: nothing was taken.
-    bool wait(double seconds, std::vector<InputEvent>& inputs);
+    // Sleeps until an event arrives or the time is up, then takes every pending event.
+    enum class Waited {
+        not_at_all,  // there was no time to sleep: nothing was taken
+        time_up,     // the window system had no event
+        event,       // woken early by an event
+    };
+    Waited wait(double seconds, std::vector<InputEvent>& inputs);
     // While the app is in the background: waits for it to come back (or for quit).
     void wait_in_background();
 

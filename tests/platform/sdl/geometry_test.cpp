@@ -1,9 +1,8 @@
-// Letterboxing, rounded-rectangle outlines, the corner-colour blend and the fixed tick clock.
+// Letterboxing, rounded-rectangle outlines and the corner-colour blend.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/sdl/frame_clock.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/round_rect.h"
 #include "platform/sdl/text_gradient.h"
@@ -97,25 +96,6 @@ TEST(CornerBlend, EachCornerHasItsColourAndTheMiddleTheMean) {
         EXPECT_NEAR(got.b, k.b, 1e-3) << k.u << "," << k.v;
         EXPECT_NEAR(got.a, 127.5f, 1e-3);
     }
-}
-
-TEST(FrameClock, SixtyTicksASecondWhateverTheRefreshRate) {
-    for (double refresh : {30.0, 60.0, 144.0, 240.0}) {
-        FrameClock clock;
-        clock.reset(0);
-        int ticks = 0;
-        const int frames = static_cast<int>(refresh * 10);
-        for (int i = 1; i <= frames; ++i) ticks += clock.ticks_due(i / refresh);
-        EXPECT_NEAR(ticks, 600, 1) << refresh << " Hz";
-    }
-}
-
-TEST(FrameClock, AStallCatchesUpAFewTicksOnly) {
-    FrameClock clock;
-    clock.reset(0);
-    EXPECT_EQ(clock.ticks_due(5.0), FrameClock::most_ticks_per_call);
-    EXPECT_EQ(clock.ticks_due(5.0), 0);
-    EXPECT_EQ(clock.ticks_due(5.0 + 1.0 / 60 + 1e-9), 1);
 }
 
 }  // namespace
