@@ -50,7 +50,7 @@ TEST(FrameClock, TicksForeseenStillAreSleptAcrossAndAllComeDueOnWaking) {
 // Blinks every 90 ticks by its timer and says when it saw a tap: otherwise still.
 class Blinker : public Entity {
 public:
-    Blinker() : Entity("blinker") {}
+    Blinker() : Entity("blinker") { sprite = "spr_blinker"; }
     void on_create() override { set_timer(0, 90); }
     void on_timer(int) override {
         frame = 1 - frame;
@@ -58,7 +58,6 @@ public:
         set_timer(0, 90);
     }
     void on_any_tap(double, double) override { engine().trace().emit("tapped"); }
-    void on_draw(Renderer& renderer) override { renderer.draw_sprite("spr_blinker", static_cast<int>(frame), 0, 0, 1, 1, 1); }
     int still_ticks() const override { return still_for_good; }
 };
 
@@ -117,7 +116,7 @@ TEST(SleepingLoop, SleepsAcrossStillTicksAndStillRunsEachAtItsNumber) {
     std::vector<std::string> expected;
     for (int tick = 90; tick <= 630; tick += 90) {
         expected.push_back(std::to_string(tick) + " blink");
-        if (tick == 90) expected.push_back("150 tapped");
+        if (tick == 90) expected.emplace_back("150 tapped");
     }
     std::vector<std::string> got = headless.trace.lines();
     std::erase(got, "0 start");
