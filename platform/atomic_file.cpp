@@ -275,6 +275,21 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view c
     return update_in_folder(path, 0, nullptr, contents, error, options);
 }
 
+bool append_to_file(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                    const WriteOptions& options) {
+    Descriptor out(::open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+    if (out.get() < 0) return fail(error, system_error("cannot open " + path.string() + " to add to it"));
+    struct stat status {};
+    if (::fstat(out.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return fail(error, path.string() + " is not a regular file");
+    }
+    if (!write_all(out.get(), bytes)) return fail(error, system_error("cannot add to " + path.string()));
+    if (options.durable && ::fsync(out.get()) != 0) return fail(error, system_error("cannot flush " + path.string()));
+    if (out.close() != 0) return fail(error, system_error("cannot close " + path.string()));
+    keep_written_files();
+    return true;
+}
+
 bool update_file_atomically(const std::filesystem::path& path, std::size_t max_bytes, const FileChange& change,
                             std::string* error, const WriteOptions& options) {
     return update_in_folder(path, max_bytes, &change, {}, error, options);

@@ -61,6 +61,13 @@ struct WriteOptions {
 bool write_file_atomically(const std::filesystem::path& path, std::string_view contents,
                            std::string* error = nullptr, const WriteOptions& options = {});
 
+// Adds `bytes` at the end of a file that is there already (a missing file, or a link, is refused:
+// the caller writes it whole instead). For records that grow by a line at a time: a write cut off
+// by a kill or a full disk leaves at most a torn last line, which their readers leave out. With
+// `options.durable` the file is flushed to storage before the call returns.
+bool append_to_file(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                    const WriteOptions& options = {});
+
 // Reads the file, asks `change` for the new contents and writes them, all under the folder's lock,
 // so that no other writer comes between the read and the write. `change` returns nothing (and sets
 // the error) to leave the file as it is.

@@ -53,6 +53,9 @@ std::string shortest_decimal(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     if (value == 0) return std::signbit(value) ? "-0" : "0";
+    // A whole number of at most five digits is its digits: no scientific form is shorter. Most of
+    // what the game writes (scores, counts, frames) is one.
+    if (std::fabs(value) < 100000 && value == std::trunc(value)) return std::to_string(static_cast<int>(value));
     // The fewest significant digits that read back as the value: printf rounds correctly, so the
     // first precision that round-trips gives the digits std::to_chars chooses.
     char buffer[40];

@@ -176,4 +176,27 @@ void IniDocument::set_number(std::string_view section, std::string_view key, dou
     set_raw(section, key, format_number(value));
 }
 
+void IniWriter::section(std::string_view name) {
+    m_text += '[';
+    m_text += name;
+    m_text += "]\n";
+}
+
+void IniWriter::key(std::string_view key) {
+    m_text += key;
+    m_text += '=';
+}
+
+void IniWriter::text(std::string_view key, std::string_view value) {
+    this->key(key);
+    m_text += quote_text(value);
+    m_text += '\n';
+}
+
+void IniWriter::number(std::string_view key, double value) {
+    this->key(key);
+    m_text += format_number(value);
+    m_text += '\n';
+}
+
 }  // namespace summer

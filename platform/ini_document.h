@@ -45,6 +45,21 @@ private:
     std::string m_ending = "\n";  // for lines the game adds: the file's own first ending
 };
 
+// An INI text written from nothing in one pass, section after section and key after key, in the
+// form IniDocument writes it: for records written at every beat, where building a document and
+// looking for each key before it is added would cost more than the record. Each key once.
+class IniWriter {
+public:
+    void section(std::string_view name);
+    void text(std::string_view key, std::string_view value);
+    void number(std::string_view key, double value);
+    const std::string& written() const { return m_text; }
+
+private:
+    void key(std::string_view key);
+    std::string m_text;
+};
+
 // Undoes the quoting of a stored value: "a \"b\"" gives a "b"; an unquoted value is taken as it is.
 std::string decode_ini_value(std::string_view stored);
 

@@ -1,5 +1,6 @@
-// The resume record's file: an INI text with a check line at its end, so that a record cut short
-// or edited by hand is told apart from one the game wrote.
+// The resume record's file: INI texts, each with a check line at its end, so that a record cut
+// short or edited by hand is told apart from one the game wrote. Each beat's record is added after
+// the ones before it; the last whole one is the place.
 #include "state/resume_file.h"
 
 #include <cinttypes>
@@ -67,7 +68,26 @@ std::optional<int> count_in(const IniDocument& doc, std::string_view key, int lo
     return static_cast<int>(*value);
 }
 
+// Where the last check line that ends with a line break, before `before`, starts; npos if none
+// does. A check line stands at the start of a line, and no value of a record holds a line break.
+std::size_t last_check_line(std::string_view text, std::size_t before) {
+    std::size_t at = before;
+    while (at > 0) {
+        at = text.rfind(check_key, at - 1);
+        if (at == std::string_view::npos) return at;
+        if ((at == 0 || text[at - 1] == '\n') && text.find('\n', at) < before) return at;
+    }
+    return std::string_view::npos;
+}
+
 std::filesystem::path resume_path(const Engine& engine) { return engine.save_dir() / resume_file_name; }
+
+std::string stamp_of_save_file(const Engine& engine) {
+    const FileRead save = read_file(engine.save_dir() / save_file_name, save_file_cap);
+    if (save.status == FileRead::Status::missing) return "none";
+    if (!save.ok()) return "unreadable";
+    return hash_of(save.contents);
+}
 
 void report_unusable(Engine& engine, const std::string& reason, const std::string& detail) {
     engine.warn(resume_path(engine).string() + ": " + detail + "; starting the chapter from its beginning");
@@ -83,6 +103,12 @@ std::string_view moment_name(ResumeRecord::Moment moment) {
         if (m == moment) return name;
     }
     return "reading";
+}
+
+bool ResumeRecord::same_place(const ResumeRecord& other) const {
+    ResumeRecord same_tick = other;
+    same_tick.tick = tick;
+    return *this == same_tick;
 }
 
 void ResumeRecord::take_store(const Store& store) {
@@ -104,26 +130,27 @@ void ResumeRecord::give_store(Store& store) const {
 }
 
 std::string resume_text(const ResumeRecord& r) {
-    IniDocument doc;
-    doc.set_text(section, "game", game_name);
-    doc.set_number(section, "format", format_version);
-    doc.set_number(section, "chapter", r.chapter);
-    doc.set_number(section, "frame", r.frame);
-    doc.set_number(section, "tick", static_cast<double>(r.tick));
-    doc.set_text(section, "save", r.save_stamp);
-    doc.set_text(section, "moment", moment_name(r.moment));
-    doc.set_text(section, "speaker", r.speaker);
-    doc.set_text(section, "line", r.line);
-    doc.set_text(section, "background", background_text(r.background));
-    doc.set_text(section, "music", r.music);
-    doc.set_number(section, "music_loop", r.music_loop ? 1 : 0);
-    doc.set_number(section, "choice_sets", r.choice_sets);
-    doc.set_number(section, "choice_options", r.choice_options);
-    doc.set_number(section, "response_ticks", r.response_ticks);
-    for (const auto& [name, value] : r.numbers) doc.set_number(store_section, name, value);
-    for (const auto& [name, value] : r.texts) doc.set_text(store_section, name, value);
-    std::string text = doc.serialize();
-    if (!text.empty() && text.back() != '\n') text += '\n';
+    IniWriter ini;
+    ini.section(section);
+    ini.text("game", game_name);
+    ini.number("format", format_version);
+    ini.number("chapter", r.chapter);
+    ini.number("frame", r.frame);
+    ini.number("tick", static_cast<double>(r.tick));
+    ini.text("save", r.save_stamp);
+    ini.text("moment", moment_name(r.moment));
+    ini.text("speaker", r.speaker);
+    ini.text("line", r.line);
+    ini.text("background", background_text(r.background));
+    ini.text("music", r.music);
+    ini.number("music_loop", r.music_loop ? 1 : 0);
+    ini.number("choice_sets", r.choice_sets);
+    ini.number("choice_options", r.choice_options);
+    ini.number("response_ticks", r.response_ticks);
+    ini.section(store_section);
+    for (const auto& [name, value] : r.numbers) ini.number(name, value);
+    for (const auto& [name, value] : r.texts) ini.text(name, value);
+    const std::string& text = ini.written();
     return text + std::string(check_key) + hash_of(text) + "\n";
 }
 
@@ -132,15 +159,24 @@ std::optional<ResumeRecord> parse_resume_text(std::string_view text, std::string
         if (fault) *fault = why;
         return std::nullopt;
     };
+    // The records follow one another, each closed by its check line. A record whose adding was
+    // cut off, after a whole one, is left out: the one before it holds the place.
+    if (!text.ends_with('\n')) {
+        const std::size_t closed = last_check_line(text, text.size());
+        if (closed != std::string_view::npos) text = text.substr(0, text.find('\n', closed) + 1);
+    }
     const std::size_t check_at = text.rfind(check_key);
     if (check_at == std::string_view::npos || (check_at > 0 && text[check_at - 1] != '\n')) {
         return damaged("it has no check line");
     }
+    const std::size_t previous = last_check_line(text, check_at);
+    const std::size_t start = previous == std::string_view::npos ? 0 : text.find('\n', previous) + 1;
     std::string_view stated = text.substr(check_at + check_key.size());
     while (!stated.empty() && (stated.back() == '\n' || stated.back() == '\r')) stated.remove_suffix(1);
-    if (stated != hash_of(text.substr(0, check_at))) return damaged("its check does not match what it holds");
+    const std::string_view record = text.substr(start, check_at - start);
+    if (stated != hash_of(record)) return damaged("its check does not match what it holds");
 
-    const IniDocument doc = IniDocument::parse(text.substr(0, check_at));
+    const IniDocument doc = IniDocument::parse(record);
     if (doc.text(section, "game") != game_name) return damaged("it is not a resume record of this game");
     if (doc.number(section, "format") != format_version) return damaged("it is of another version of the game");
 
@@ -205,10 +241,10 @@ std::optional<ResumeRecord> parse_resume_text(std::string_view text, std::string
 }
 
 std::string save_stamp(Engine& engine) {
-    const FileRead save = read_file(engine.save_dir() / save_file_name, save_file_cap);
-    if (save.status == FileRead::Status::missing) return "none";
-    if (!save.ok()) return "unreadable";
-    return hash_of(save.contents);
+    // Only the game's own save changes the file while it runs: every beat's record need not read it.
+    Store& store = store_of(engine);
+    if (!store.save_stamp) store.save_stamp = stamp_of_save_file(engine);
+    return *store.save_stamp;
 }
 
 bool write_resume_record(Engine& engine, const ResumeRecord& record, RecordKeeping keeping) {
@@ -218,6 +254,24 @@ bool write_resume_record(Engine& engine, const ResumeRecord& record, RecordKeepi
     if (write_file_atomically(resume_path(engine), resume_text(record), &error, options)) return true;
     engine.trace().emit("resume", {TraceField::word("action", "write_failed"), TraceField::text("error", error)});
     return false;
+}
+
+bool ResumeRecordFile::write(Engine& engine, const ResumeRecord& record, RecordKeeping keeping) {
+    const std::string text = resume_text(record);
+    if (keeping == RecordKeeping::cached && m_bytes > 0 && m_bytes + text.size() <= most_bytes) {
+        WriteOptions cached;
+        cached.durable = false;
+        // An addition that fails (the file was removed, the disk is full) may have left a torn
+        // record after the last whole one: the file is written whole instead.
+        if (append_to_file(resume_path(engine), text, nullptr, cached)) {
+            m_bytes += text.size();
+            return true;
+        }
+    }
+    m_bytes = 0;
+    if (!write_resume_record(engine, record, keeping)) return false;
+    m_bytes = text.size();
+    return true;
 }
 
 void clear_resume_record(Engine& engine) {
@@ -238,8 +292,10 @@ std::optional<ResumeRecord> usable_resume_record(Engine& engine) {
         report_unusable(engine, "damaged", "the resume record cannot be used: " + fault);
         return std::nullopt;
     }
-    const Store& store = store_of(engine);
-    if (record->chapter != store.current_chapter || record->save_stamp != save_stamp(engine)) {
+    // The file as it is now: another copy of the game may have saved since this one read it.
+    Store& store = store_of(engine);
+    store.save_stamp = stamp_of_save_file(engine);
+    if (record->chapter != store.current_chapter || record->save_stamp != *store.save_stamp) {
         report_unusable(engine, "stale", "the resume record belongs to another save");
         return std::nullopt;
     }

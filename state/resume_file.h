@@ -48,6 +48,10 @@ struct ResumeRecord {
     std::vector<std::pair<std::string, double>> numbers;
     std::vector<std::pair<std::string, std::string>> texts;
 
+    // The same place, whatever tick wrote it.
+    bool same_place(const ResumeRecord& other) const;
+    friend bool operator==(const ResumeRecord&, const ResumeRecord&) = default;
+
     void take_store(const Store& store);
     // Sets the store's fields from the record, all but the sound toggle, which lasts one run.
     void give_store(Store& store) const;
@@ -56,12 +60,12 @@ struct ResumeRecord {
 std::string_view moment_name(ResumeRecord::Moment moment);
 
 std::string resume_text(const ResumeRecord& record);
-// The record in a text; nothing, with `fault` saying why, if the text is damaged (a check that does
-// not match, a value out of place) or is not a resume record of this game.
+// The last record in a text of records; nothing, with `fault` saying why, if it is damaged (a check
+// that does not match, a value out of place) or is not a resume record of this game.
 std::optional<ResumeRecord> parse_resume_text(std::string_view text, std::string* fault);
 
 // What the save file holds now, in the form a record keeps it: a record continues only the save it
-// was written beside.
+// was written beside. Read from the file once, and again after the game saves.
 std::string save_stamp(Engine& engine);
 
 // How surely a written record is on storage when the write returns.
@@ -78,6 +82,20 @@ enum class RecordKeeping {
 // fails is reported in the trace and otherwise ignored: the game plays on.
 bool write_resume_record(Engine& engine, const ResumeRecord& record, RecordKeeping keeping);
 void clear_resume_record(Engine& engine);
+
+// The record file as one chapter screen keeps it: each record of a beat is added at the end of
+// the records before it, so that a beat costs what its record holds; a kill that cuts an addition
+// short leaves the last whole record, which is read as the place. The file is written whole, with
+// the record alone, when the screen first writes it, when it would grow past `most_bytes`, when the
+// record is flushed and when an addition fails.
+class ResumeRecordFile {
+public:
+    static constexpr std::size_t most_bytes = std::size_t{32} << 10;
+    bool write(Engine& engine, const ResumeRecord& record, RecordKeeping keeping);
+
+private:
+    std::size_t m_bytes = 0;  // in the file since this screen wrote it whole; 0 before that
+};
 
 // The record Continue may resume at: one for the chapter that the loaded save holds and written
 // after that save. A damaged, foreign or stale record is removed with one line on standard error

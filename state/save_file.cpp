@@ -90,6 +90,7 @@ bool save_game(Engine& engine) {
     Store& store = store_of(engine);
     std::string error;
     bool saved = save_store(store, save_path(engine), &error);
+    store.save_stamp.reset();
     if (saved) {
         engine.trace().emit("save", {TraceField::number("chapter", store.current_chapter)});
     } else {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace summer {
 
@@ -26,13 +27,18 @@ public:
     std::size_t size() const { return m_keys.size(); }
 
     // One key a line in hexadecimal, after a first line naming the file. A damaged file gives an
-    // empty set and `fault` saying so; a missing one an empty set without a word.
+    // empty set and `fault` saying so; a missing one an empty set without a word. A last key
+    // without its line break, cut off as it was added, is left out.
     static SeenLines read(const std::filesystem::path& file, std::string* fault);
+    // Adds the lines marked since the last write at the end of the file this set was read from or
+    // last wrote whole; writes the file whole where that cannot be done.
     bool write(const std::filesystem::path& file, std::string* error = nullptr);
 
 private:
     std::set<std::uint64_t> m_keys;
     bool m_changed = false;
+    std::vector<std::uint64_t> m_unwritten;  // marked since the last write, in order
+    std::filesystem::path m_file;            // the file that holds every key but those
 };
 
 // The run's seen lines (read from the save folder the first time, with one line on standard error

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/entity.h"
@@ -82,6 +83,8 @@ public:
     void set_auto_advance(bool on);
     // Where Continue resumes inside the chapter it opens, until that chapter's controller takes it.
     std::shared_ptr<const ResumeRecord> pending_resume;
+    // What the save file holds, as a resume record keeps it: read once, and again after a save.
+    std::optional<std::string> save_stamp;
 };
 
 template <class Self, class Number, class Text>

@@ -204,15 +204,13 @@ void ChapterController::remember(RecordKeeping keeping) {
         record.moment = ResumeRecord::Moment::responding;
     }
     record.take_store(store);
-    std::string place = resume_text(record);
     const bool flush = keeping == RecordKeeping::flushed;
-    const bool same_place = place == m_remembered;
+    const bool same_place = m_remembered && m_remembered->same_place(record);
     if (same_place && (m_remembered_flushed || !flush)) return;
     // A record flushed as it stands keeps the tick of the beat that wrote it.
-    record.tick = same_place ? m_remembered_tick : engine.tick_count();
-    if (write_resume_record(engine, record, keeping)) {
-        m_remembered = std::move(place);
-        m_remembered_tick = record.tick;
+    record.tick = same_place ? m_remembered->tick : engine.tick_count();
+    if (m_record_file.write(engine, record, keeping)) {
+        m_remembered = std::move(record);
         m_remembered_flushed = flush;
     }
     // The lines read go with the place: a game that is never told it is left (a killed app, a

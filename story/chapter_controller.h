@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/entity.h"
@@ -90,9 +91,9 @@ private:
     std::string m_music;  // the track the chapter last started
     bool m_music_loop = true;
     bool m_ended = false;  // the end beat has run: the chapter's progress is in the save
-    std::string m_remembered;  // the record last written, without its tick
-    std::int64_t m_remembered_tick = 0;
+    std::optional<ResumeRecord> m_remembered;  // the record last written
     bool m_remembered_flushed = false;
+    ResumeRecordFile m_record_file;
     int m_line_source = 0;
     bool m_line_was_seen = true;  // the line on show had been seen before (the start card counts)
     int m_skip_ticks = 0;

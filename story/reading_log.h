@@ -36,15 +36,17 @@ public:
 
     // Reads the folder's file; a fault (a damaged file) is set to one line saying so.
     void load(const std::filesystem::path& folder, std::string* fault);
-    // Writes the history if it changed since the last save; false with `error` set if the file
-    // could not be written.
+    // Keeps the lines added since the last save; false with `error` set if the file could not be
+    // written.
     bool save(const std::filesystem::path& folder, std::string* error);
-    bool unsaved() const { return m_history_changed; }
+    bool unsaved() const { return m_unsaved > 0; }
 
 private:
     std::deque<HistoryEntry> m_history;
     std::uint64_t m_lines_added = 0;
-    bool m_history_changed = false;
+    std::size_t m_unsaved = 0;       // the last lines of the history, added since the last save
+    std::filesystem::path m_file;    // the file this log last wrote whole, which it adds to
+    std::size_t m_rows_on_file = 0;  // rows in that file, added ones included
 };
 
 }  // namespace summer

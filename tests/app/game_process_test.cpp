@@ -123,6 +123,10 @@ std::map<long, std::map<std::string, std::string>> dumps_of(const std::vector<st
     return dumps;
 }
 
+// Ticks that the reference run waits after its last step, dumping each: far longer than any
+// response or timer of the story.
+constexpr int settled_ticks = 120;
+
 // New Game; the look stepped twice and confirmed; the name typed; then, again and again, a pick of
 // option B (where a choice is up) and Space. So the replay reaches past the name and several
 // picks into chapter 2, whatever the chapters say, with a dump after every tick.
@@ -135,8 +139,12 @@ std::string play_replay(bool dump_every_tick) {
     }
     // A Space while a response is coming does nothing, so the pair also waits out every response.
     for (int i = 0; i < 160; ++i) replay += "key 2\n" + dump + "key space\n" + dump;
-    // A run that is to be killed never ends on its own first.
-    return replay + (dump_every_tick ? "" : "wait 1000000\n") + "quit\n";
+    // Then both runs wait: a response picked at the last steps still shows. The reference dumps
+    // every tick of the wait until nothing is left to happen; a run that is to be killed never
+    // ends on its own first, and a kill that comes late finds it somewhere in that wait.
+    if (!dump_every_tick) return replay + "wait 1000000\nquit\n";
+    for (int i = 0; i < settled_ticks; ++i) replay += "wait 1\n" + dump;
+    return replay + "quit\n";
 }
 
 const char* const continue_replay = "wait 1\ntap 400 300\nwait 1\ntap button_continue\ndump\nquit\n";
@@ -157,6 +165,10 @@ TEST(GameProcess, KilledAtRandomBeatsItContinuesAtThePlaceItHadReachedAndTheSave
     int picks = 0;
     for (const auto& line : reference.out) picks += line.find(" pick chapter=1") != std::string::npos;
     ASSERT_GE(picks, 2);
+    // The story had settled before the reference ended: a killed run, which only waits after the
+    // same steps, writes no place later than the reference's last dump.
+    const long last_dump = states.rbegin()->first;
+    ASSERT_LT(tick_of(beats.back()), last_dump - settled_ticks / 2) << beats.back();
 
     std::mt19937 random(20261225);
     // From the first line after the name (beat 4) to the last beat of the replay.

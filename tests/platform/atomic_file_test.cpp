@@ -125,6 +125,23 @@ TEST(AtomicWrite, never_follows_a_link_nor_waits_on_a_fifo_left_where_temporary_
               (std::vector<std::string>{"outside.txt", "savegame.ini", "savegame.ini.new"}));
 }
 
+TEST(AtomicWrite, an_addition_goes_only_to_a_file_that_is_there_never_through_a_link_nor_into_a_fifo) {
+    TempFolder folder;
+    const auto outside = write(folder.path() / "outside.txt", "keep me");
+    std::filesystem::create_symlink(outside, folder.path() / "history.txt");
+    ::mkfifo((folder.path() / "seen-lines.txt").c_str(), 0644);
+    std::string error;
+    for (const char* name : {"history.txt", "seen-lines.txt", "resume.ini"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(append_to_file(folder.path() / name, "row\n", &error));
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+    }
+    EXPECT_EQ(read_whole_file(outside), "keep me");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "resume.ini"));
+    EXPECT_TRUE(append_to_file(outside, " and me\n", &error)) << error;
+    EXPECT_EQ(read_whole_file(outside), "keep me and me\n");
+}
+
 TEST(AtomicWrite, a_write_that_would_leave_too_little_free_space_is_refused_and_changes_nothing) {
     TempFolder folder;
     const auto file = write(folder.path() / "entry.art", "old");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -15,6 +16,7 @@
 #include "story/history_screen.h"
 #include "story/notification.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace summer {
 namespace {
@@ -302,6 +304,21 @@ TEST_F(ReadingComforts, WhatWasReadSurvivesARestartAndADamagedFileFallsBack) {
     EXPECT_EQ(reading().log().history(), history);
     EXPECT_EQ(seen_lines(game.engine).size(), beats);
 
+    // A row cut off as it was added (the game killed as it wrote) is left out, and the rows of
+    // the next lines read come after whole rows only.
+    ASSERT_TRUE(append_to_file(folder / history_file_name, "line|Sophia|Sophia|Half a li"));
+    game.engine.restart();
+    EXPECT_EQ(reading().log().history(), history);
+    new_game();
+    for (int i = 0; i < 3; ++i) {
+        tap(blank_x, blank_y, seen);
+        game.wait(11);
+    }
+    const auto read_on = reading().log().history();
+    ASSERT_GT(read_on.size(), history.size());
+    game.engine.restart();
+    EXPECT_EQ(reading().log().history(), read_on);
+
     // Files that are not files at all: the game starts afresh and plays on.
     std::filesystem::remove(folder / seen_file_name);
     std::filesystem::create_directory(folder / seen_file_name);
@@ -311,6 +328,27 @@ TEST_F(ReadingComforts, WhatWasReadSurvivesARestartAndADamagedFileFallsBack) {
     new_game();
     tap(blank_x, blank_y, seen);
     EXPECT_EQ(store_of(game.engine).current_frame, 1);
+}
+
+TEST(ReadingLogFiles, EachSaveAddsItsRowsAndTheFileIsWrittenAgainBeforeItHoldsTwiceTheHistory) {
+    testing::TempFolder folder;
+    ReadingLog log;
+    std::size_t most_rows = 0;
+    for (std::size_t i = 0; i < 3 * history_length; ++i) {
+        log.add_line({"Sophia", "Sophia", "line " + std::to_string(i), false});
+        if (i % 7 == 0) log.add_line({"player", "Zoë", "option " + std::to_string(i), true});
+        std::string error;
+        ASSERT_TRUE(log.save(folder.path(), &error)) << error;
+        const std::string text = *read_whole_file(folder.path() / history_file_name);
+        most_rows = std::max(most_rows, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) - 1);
+    }
+    EXPECT_GT(most_rows, history_length);
+    EXPECT_LE(most_rows, 2 * history_length);
+    ReadingLog read;
+    std::string fault;
+    read.load(folder.path(), &fault);
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(read.history(), log.history());
 }
 
 TEST(ReadingLogFiles, TextsWithEveryAwkwardCharacterComeBackAsWritten) {

@@ -156,19 +156,38 @@ std::unique_ptr<HeadlessGame> killed_in_chapter(int chapter) {
 
 int lines_of(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
+// The record in use: the last of those the file holds one after another, each closed by its check.
+std::string last_record(const std::string& text) {
+    const auto closing = text.rfind("\ncheck = ");
+    const auto before = text.rfind("\ncheck = ", closing - 1);
+    return before == std::string::npos ? text : text.substr(text.find('\n', before + 1) + 1);
+}
+
+// The game of another folder, at the title, with that folder's files; Continue tapped.
+std::unique_ptr<HeadlessGame> continued_from(HeadlessGame& game) {
+    auto next = std::make_unique<HeadlessGame>(true);
+    for (const auto& entry : std::filesystem::directory_iterator(game.folder.path())) {
+        std::filesystem::copy(entry.path(), next->folder.path() / entry.path().filename(),
+                              std::filesystem::copy_options::recursive);
+    }
+    next->tap(400, 300);
+    EXPECT_TRUE(next->tap_entity("button_continue"));
+    return next;
+}
+
 TEST(Resume, ADamagedForeignOrStaleRecordIsIgnoredWithOneLineAndTheSaveIsKept) {
     struct Case {
         const char* name;
         void (*spoil)(HeadlessGame&);
         const char* reason;
     } cases[] = {
-        {"cut short", [](HeadlessGame& g) {
-             auto text = *read_whole_file(g.folder.path() / resume_file_name);
+        {"cut short, with no whole record before it", [](HeadlessGame& g) {
+             auto text = last_record(*read_whole_file(g.folder.path() / resume_file_name));
              ASSERT_TRUE(write_file_atomically(g.folder.path() / resume_file_name, text.substr(0, text.size() / 2)));
          }, "damaged"},
         {"edited by hand", [](HeadlessGame& g) {
              auto text = *read_whole_file(g.folder.path() / resume_file_name);
-             text.replace(text.find("sophia_love=0"), 13, "sophia_love=9");
+             text.replace(text.rfind("sophia_love=0"), 13, "sophia_love=9");
              ASSERT_TRUE(write_file_atomically(g.folder.path() / resume_file_name, text));
          }, "damaged"},
         {"another game's", [](HeadlessGame& g) {
@@ -214,6 +233,57 @@ TEST(Resume, ADamagedForeignOrStaleRecordIsIgnoredWithOneLineAndTheSaveIsKept) {
         ASSERT_TRUE(next.tap_entity("button_continue"));
         EXPECT_EQ(lines_of(next.headless.messages.str()), 1);
     }
+}
+
+TEST(Resume, AnAdditionCutShortOrMadeTwiceCostsNoMoreThanTheBeatItWasWritingAndTheFileStaysSmall) {
+    struct Case {
+        const char* name;
+        std::string (*added)(const std::string& record);
+    } cases[] = {
+        {"half a record", [](const std::string& record) { return record.substr(0, record.size() / 2); }},
+        {"a record without its last line break", [](const std::string& record) {
+             std::string changed = record;
+             changed.replace(changed.find("\nframe=4\n"), 9, "\nframe=5\n");
+             return changed.substr(0, changed.size() - 1);
+         }},
+        {"the same record twice", [](const std::string& record) { return record; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto game = killed_in_chapter(5);
+        const auto file = game->folder.path() / resume_file_name;
+        const std::string text = *read_whole_file(file);
+        ASSERT_GT(lines_of(text), lines_of(last_record(text)));  // a record for each beat, one after another
+        ASSERT_TRUE(append_to_file(file, c.added(last_record(text))));
+        auto next = continued_from(*game);
+        EXPECT_EQ(next->engine.scene(), "myroom_chapter_05");
+        EXPECT_EQ(next->store().current_frame, 4);
+        EXPECT_EQ(next->headless.messages.str(), "");
+        EXPECT_EQ(place(*next), place(*game));
+    }
+    // Reading on adds a record a beat; the file is written again with only the last when it has
+    // grown large and when the game is left.
+    auto game = killed_in_chapter(5);
+    const auto file = game->folder.path() / resume_file_name;
+    std::uintmax_t largest = 0;
+    std::uintmax_t before = 0;
+    int written_again = 0;
+    for (int i = 0; i < 150 && game->store().current_chapter == 5; ++i) {
+        if (!game->tap_entity("button_choice_a")) game->tap(blank_x, blank_y);
+        game->wait(11);
+        if (game->store().current_chapter != 5) break;
+        const std::uintmax_t size = std::filesystem::file_size(file);
+        largest = std::max(largest, size);
+        written_again += size < before;
+        before = size;
+    }
+    EXPECT_LE(largest, ResumeRecordFile::most_bytes);
+    EXPECT_GE(written_again, 1);
+    game = killed_in_chapter(5);
+    game->engine.suspend();
+    const std::string left = read_whole_file(game->folder.path() / resume_file_name).value_or("");
+    EXPECT_EQ(last_record(left), left);
+    EXPECT_EQ(place(*continued_from(*game)), place(*game));
 }
 
 TEST(Resume, NewGameOverAnOlderSaveLeftEarlyContinuesThatSaveFromItsStart) {

@@ -3,9 +3,11 @@
 // chooser, the name prompt, a choice and the first unseen line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/atomic_file.h"
 #include "state/seen_lines.h"
 #include "tests/support/headless_game.h"
 
@@ -123,6 +125,27 @@ TEST(Skip, TheSeenLinesFileReadsBackWhatWasWritten) {
     EXPECT_EQ(read.size(), 2u);
     EXPECT_TRUE(read.seen(SeenLines::key(2, 4, "Hi!")));
     EXPECT_FALSE(read.seen(SeenLines::key(1, 4, "Hello!")));  // another variant of the frame
+
+    // A line seen later is added at the end; a key added twice, and one cut off as it was added
+    // (the game killed as it wrote), cost nothing; the next write then writes the file whole.
+    const auto file = folder.path() / seen_file_name;
+    SeenLines later = SeenLines::read(file, &fault);
+    later.mark(SeenLines::key(3, 1, "Later."));
+    ASSERT_TRUE(later.write(file));
+    const std::string written = *read_whole_file(file);
+    ASSERT_EQ(std::count(written.begin(), written.end(), '\n'), 4);
+    const std::string last_key = written.substr(written.size() - 17);
+    ASSERT_TRUE(append_to_file(file, last_key + last_key.substr(0, 9)));
+    SeenLines torn = SeenLines::read(file, &fault);
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(torn.size(), 3u);
+    EXPECT_TRUE(torn.seen(SeenLines::key(3, 1, "Later.")));
+    torn.mark(SeenLines::key(4, 1, "Last."));
+    ASSERT_TRUE(torn.write(file));
+    const std::string whole = *read_whole_file(file);
+    EXPECT_EQ(std::count(whole.begin(), whole.end(), '\n'), 5) << whole;
+    EXPECT_EQ(SeenLines::read(file, &fault).size(), 4u);
+    EXPECT_EQ(fault, "");
 }
 
 }  // namespace
