@@ -131,13 +131,21 @@ int main(int argc, char** argv) {
     int presents = 0;
     int ticks = 0;
     summer::GameHooks hooks = summer::game_hooks();
+    // The first step's CPU is counted from the game's assembly on: the first scene's start and
+    // its first frame, not the start-up before them (the window, the workers' joins), which the
+    // first-frame benchmark measures.
+    hooks.assemble = [assemble = hooks.assemble, &cpu_before](summer::Engine& engine,
+                                                             std::shared_ptr<const summer::GameData> data) {
+        assemble(engine, std::move(data));
+        cpu_before = thread_cpu_ms();
+    };
     hooks.step_observer = [&](const summer::StepReport& step) {
         if (step.ticks == 0 && !step.presented) return;  // the start's own work is the first step's
         work_ms.push_back(step.work_seconds * 1000);
         const double cpu_now = thread_cpu_ms();
         // The thread's CPU time since the last step, but never more than this step's wall time:
-        // what is above it was spent before the step began (the wait, or the start before the
-        // first step), and the start is measured apart.
+        // what is above it was spent before the step began (the wait, or the first scene's start
+        // before the first step).
         const double step_cpu = std::min(cpu_now - cpu_before, step.work_seconds * 1000);
         cpu_ms.push_back(step_cpu);
         keep_top(slowest, step.work_seconds * 1000, step.last_tick);
@@ -172,6 +180,10 @@ int main(int argc, char** argv) {
     };
     print_top("wall", slowest);
     print_top("CPU", busiest);
+    if (!work_ms.empty()) {
+        std::printf("    the first step (tick 1, the title drawn): wall %.1f ms, CPU %.1f ms with the first scene's start\n",
+                    work_ms.front(), cpu_ms.front());
+    }
     if (program_mb > 0) {
         std::printf("  the same road played again by summerstory: peak memory %.1f MB (target 40 MB)\n", program_mb);
     }
