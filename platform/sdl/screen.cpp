@@ -166,8 +166,12 @@ WindowScreen::WindowScreen(const std::string& title, bool vsync) {
         m_error = std::string("cannot create a renderer: ") + SDL_GetError();
         return;
     }
+    // The software renderer's window picture is memory of the program's own, which keeps what was
+    // drawn: a canvas beside it would be a second copy of every pixel, and one more copy a frame.
+    SDL_RendererInfo info{};
+    m_draws_in_window = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     update_size();
-    if (!m_canvas && !make_canvas()) {
+    if (!ready() && !make_canvas()) {
         m_error = std::string("cannot create the drawing canvas: ") + SDL_GetError();
     }
 }
@@ -192,6 +196,8 @@ WindowScreen::~WindowScreen() {
 }
 
 bool WindowScreen::make_canvas() {
+    m_drawn = false;
+    if (m_draws_in_window) return true;
     if (m_canvas) SDL_DestroyTexture(m_canvas);
     // The whole window: the screen in its box, the background continued into the rest.
     m_canvas = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
@@ -229,9 +235,14 @@ void WindowScreen::set_fullscreen(bool full) {
 void WindowScreen::begin_frame() {
     SDL_SetRenderTarget(m_renderer, m_canvas);
     Screen::begin_frame();
+    m_drawn = true;
 }
 
 void WindowScreen::present() {
+    if (m_draws_in_window) {
+        if (m_drawn) SDL_RenderPresent(m_renderer);
+        return;
+    }
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetScale(m_renderer, 1, 1);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -261,6 +272,14 @@ SDL_Surface* WindowScreen::capture() {
 }
 
 SDL_Texture* WindowScreen::snapshot() {
+    if (m_draws_in_window) {
+        // Read back: the window's picture is no texture to copy from.
+        SDL_Surface* screen = capture();
+        if (!screen) return nullptr;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, screen);
+        SDL_FreeSurface(screen);
+        return texture;
+    }
     SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
                                           SDL_TEXTUREACCESS_TARGET, m_box.width, m_box.height);
     if (!copy) return nullptr;

@@ -1,7 +1,8 @@
 // Where a frame is drawn: a resizable window that shows the 800 x 600 screen letterboxed, or a
 // surface in memory for the offscreen mode. Frames are drawn into a canvas at the window's real
 // pixel size, so that screenshots and the name prompt's backdrop read the picture as the player
-// sees it, without the bars.
+// sees it, without the bars. With SDL's software renderer the window's own picture in memory is
+// that canvas: it keeps what was drawn until the next frame, as a canvas would.
 #pragma once
 
 #include <filesystem>
@@ -83,7 +84,7 @@ public:
     // Opens the window; check ready() and error() afterwards.
     WindowScreen(const std::string& title, bool vsync);
     ~WindowScreen() override;
-    bool ready() const { return m_canvas != nullptr; }
+    bool ready() const { return m_renderer && (m_draws_in_window || m_canvas); }
     const std::string& error() const { return m_error; }
     bool has_window() const override { return true; }
 
@@ -112,7 +113,13 @@ private:
     bool make_canvas();
 
     SDL_Window* m_window = nullptr;
+    // The canvas of a renderer on the graphics card, whose window's picture is gone once shown;
+    // none where the software renderer draws straight into the window's picture.
     SDL_Texture* m_canvas = nullptr;
+    bool m_draws_in_window = false;
+    // Drawn into since the window's picture was made anew (a new size): until then it is blank
+    // and is not shown.
+    bool m_drawn = false;
     std::string m_error;
 };
 
