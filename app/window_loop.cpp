@@ -54,7 +54,7 @@ bool WindowLoop::step() {
     const int due = m_clock.ticks_due(started);
     // An event may be news the game reads on its tick (a chapter file changed on disk): the tick
     // after a wake by one runs at its time, whatever was foreseen.
-    if (m_woken_by_event) m_clock.hold_still(0);
+    if (m_woken_by_event) m_clock.hold_still(0, started);
     m_woken_by_event = false;
     for (int i = 0; i < due && !engine.ended() && !m_parts.prompt.quit_requested(); ++i) {
         // What the player did while the loop slept came now: the ticks slept across run first.
@@ -69,7 +69,7 @@ bool WindowLoop::step() {
         inputs.clear();
         ++report.ticks;
     }
-    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead());
+    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
     // Both are taken, so that neither is left over for a later step.
     const bool new_picture = m_parts.frames.take_new_picture();
     const bool window_needs_it = m_parts.pump.take_needs_present();

@@ -28,6 +28,15 @@ int FrameClock::ticks_due(double now) {
     return due;
 }
 
+void FrameClock::hold_still(int ticks, double now) {
+    if (!m_started) reset(now);
+    if (now > m_last) m_owed += now - m_last;
+    m_last = now;
+    constexpr double most_owed = most_ticks_per_call * tick_seconds;
+    if (m_owed >= most_owed + tick_seconds) m_owed = most_owed;
+    m_still = ticks > 0 ? ticks : 0;
+}
+
 double FrameClock::seconds_to_next_tick(double now) const {
     if (!m_started) return 0;
     const double owed = m_owed + (now > m_last ? now - m_last : 0);

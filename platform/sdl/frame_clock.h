@@ -13,8 +13,9 @@ public:
 
     void reset(double now) { m_last = now; m_owed = 0; m_still = 0; m_started = true; }
     int ticks_due(double now);
-    // The next `ticks` ticks change nothing on screen: the wait may last across them.
-    void hold_still(int ticks) { m_still = ticks > 0 ? ticks : 0; }
+    // From now, the next `ticks` ticks change nothing on screen: the wait may last across them.
+    // Time owed before now (a tick that took long) is a stall's, caught up a few ticks at most.
+    void hold_still(int ticks, double now);
     int still_ticks() const { return m_still; }
     // How long from now until the next tick that may change something is due (0 if one is due
     // already): the next tick, or the first after the still ones.

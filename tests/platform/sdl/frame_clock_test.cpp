@@ -37,14 +37,19 @@ TEST(FrameClock, TicksForeseenStillAreSleptAcrossAndAllComeDueOnWaking) {
     FrameClock clock;
     clock.reset(0);
     ASSERT_EQ(clock.ticks_due(1.0 / 60), 1);
-    clock.hold_still(100);
+    clock.hold_still(100, 1.0 / 60);
     EXPECT_NEAR(clock.seconds_to_next_tick(1.0 / 60), 101.0 / 60, 1e-9);
     // Woken by the time: the still ticks and the one after them, not a stall's few.
     EXPECT_EQ(clock.ticks_due(102.0 / 60 + 1e-9), 101);
     EXPECT_EQ(clock.still_ticks(), 0);
     // A stall beyond the still ticks still catches up a few ticks only.
-    clock.hold_still(10);
+    clock.hold_still(10, 2.0);
     EXPECT_EQ(clock.ticks_due(10.0), 10 + FrameClock::most_ticks_per_call);
+    // So does a tick that took long (a name typed into the prompt it opened): what it owed is
+    // not taken for still ticks slept across.
+    clock.hold_still(100, 15.0);
+    EXPECT_NEAR(clock.seconds_to_next_tick(15.0), (101.0 - FrameClock::most_ticks_per_call) / 60, 1e-9);
+    EXPECT_EQ(clock.ticks_due(15.0), FrameClock::most_ticks_per_call);
 }
 
 // Blinks every 90 ticks by its timer and says when it saw a tap: otherwise still.
@@ -76,7 +81,7 @@ struct SleepingLoop {
         bool woken_by_input = false;
         while (engine.tick_count() < last) {
             const int due = clock.ticks_due(now);
-            if (woken_by_input) clock.hold_still(0);
+            if (woken_by_input) clock.hold_still(0, now);
             for (int i = 0; i < due; ++i) {
                 if (i + 1 == due) {
                     engine.tick(inputs);
@@ -85,7 +90,7 @@ struct SleepingLoop {
                     engine.tick();
                 }
             }
-            if (due > 0) clock.hold_still(engine.still_ticks());
+            if (due > 0) clock.hold_still(engine.still_ticks(), now);
             const double wake = now + clock.seconds_to_next_tick(now);
             woken_by_input = !taps.empty() && taps.front() < wake;
             if (woken_by_input) {
