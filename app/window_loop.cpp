@@ -41,9 +41,25 @@ bool WindowLoop::over() const {
     return m_replay_over || m_parts.engine.ended() || m_parts.pump.quit() || m_parts.prompt.quit_requested();
 }
 
+void WindowLoop::set_observer(std::function<void(const StepReport&)> observer) {
+    m_observer = std::move(observer);
+    m_parts.prompt.set_frame_observer([this](SdlPrompt::Moment moment) {
+        const double now = seconds_now();
+        if (moment == SdlPrompt::Moment::shown) {
+            StepReport shown;
+            shown.work_seconds = now - m_work_started;
+            shown.last_tick = m_parts.engine.tick_count();
+            shown.presented = true;
+            if (m_observer) m_observer(shown);
+        }
+        m_work_started = now;
+    });
+}
+
 bool WindowLoop::step() {
     if (over()) return false;
     const double started = seconds_now();
+    m_work_started = started;
     StepReport report;
     // A wait that slept has taken the events already: a second look at the window system at
     // once would find nothing and cost as much as the still tick itself.
@@ -78,7 +94,7 @@ bool WindowLoop::step() {
         report.presented = true;
     }
     if (m_observer && (report.ticks > 0 || report.presented)) {
-        report.work_seconds = seconds_now() - started;
+        report.work_seconds = seconds_now() - m_work_started;
         report.last_tick = engine.tick_count();
         m_observer(report);
     }

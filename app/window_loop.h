@@ -23,9 +23,10 @@ class WindowScreen;
 // Taps are traced where they enter the game, with the tick they are delivered on.
 void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs);
 
-// What one step did, for benchmarks that watch the main thread's work.
+// What one step did, for benchmarks that watch the main thread's work. A frame the name prompt
+// shows inside a step ends a report of its own: what follows waits for the player's answer.
 struct StepReport {
-    double work_seconds = 0;  // from the step's start to its end, the present included
+    double work_seconds = 0;  // from the step's start (or the prompt's last frame) to its end, the present included
     int ticks = 0;
     std::int64_t last_tick = 0;  // the engine's tick count after the step
     bool presented = false;
@@ -53,7 +54,7 @@ public:
     // back to the foreground (or quits).
     void wait();
 
-    void set_observer(std::function<void(const StepReport&)> observer) { m_observer = std::move(observer); }
+    void set_observer(std::function<void(const StepReport&)> observer);
 
 private:
     bool over() const;
@@ -68,6 +69,7 @@ private:
     bool m_replay_over = false;
     bool m_events_taken = false;  // by the last wait, just before this step
     bool m_woken_by_event = false;  // the last wait ended early
+    double m_work_started = 0;  // the step's start, or when the prompt last showed a frame or woke
     std::function<void(const StepReport&)> m_observer;
 };
 

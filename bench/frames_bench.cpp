@@ -2,7 +2,9 @@
 // screen, played by a replay at a reader's pace or with taps as fast as the ticks, and the work
 // of every step of the window's loop on the main thread (events, the ticks due, drawing and the
 // present; the sleep between steps left out), as wall time and as the main thread's own CPU time
-// (which a machine busy with other work does not inflate). Also the peak memory of a playthrough.
+// (which a machine busy with other work does not inflate). A frame the name prompt shows inside a
+// step is a step of its own: the replay answers it at once, a player only after a while. Also the
+// peak memory of a playthrough.
 //
 //   summer_bench_frames ASSETS SAVE_DIR PACE [PROGRAM]
 //

@@ -62,6 +62,7 @@ void SdlPrompt::draw(const NameDialog& dialog, void* backdrop) {
     dialog.draw(m_renderer, m_measure, m_frames);
     m_renderer.end_frame();
     m_screen.present();
+    if (m_frame_observer) m_frame_observer(Moment::shown);
 }
 
 bool SdlPrompt::handle_live_events(NameDialog& dialog) {
@@ -73,6 +74,7 @@ bool SdlPrompt::handle_live_events(NameDialog& dialog) {
     const bool woken = blink == 0 ? SDL_WaitEvent(&event) != 0
                                   : SDL_WaitEventTimeout(&event, static_cast<int>((blink * 1000 + 59) / 60)) != 0;
     m_asleep_ms += SDL_GetTicks64() - asleep_from;
+    if (m_frame_observer) m_frame_observer(Moment::woken);
     const std::uint64_t asleep_frames = m_asleep_ms * 60 / 1000;
     m_frames += asleep_frames - m_asleep_frames;
     m_asleep_frames = asleep_frames;

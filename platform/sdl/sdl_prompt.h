@@ -27,11 +27,16 @@ public:
         quit,     // the session must end: the prompt cancels and quit_requested() turns true
     };
     using Script = std::function<Step(NameDialog&)>;
+    // What the prompt tells whoever counts the main thread's work a frame: a frame of its own is
+    // shown, or the prompt wakes from waiting for the player to work on the next one.
+    enum class Moment { shown, woken };
+    using FrameObserver = std::function<void(Moment)>;
 
     SdlPrompt(Screen& screen, SdlRenderer& renderer, TextMeasure& measure, Trace& trace)
         : m_screen(screen), m_renderer(renderer), m_measure(measure), m_trace(trace) {}
 
     void set_script(Script script) { m_script = std::move(script); }
+    void set_frame_observer(FrameObserver observer) { m_frame_observer = std::move(observer); }
     std::string ask(const std::string& message, const std::string& prefilled) override;
     // The window was closed or the script ended the session while the prompt was open.
     bool quit_requested() const { return m_quit; }
@@ -47,6 +52,7 @@ private:
     TextMeasure& m_measure;
     Trace& m_trace;
     Script m_script;
+    FrameObserver m_frame_observer;
     bool m_quit = false;
     bool m_redraw = false;  // the window lost what it showed
     // The caret's clock, in frames of 1/60 s: one a scripted step, and the time the player's

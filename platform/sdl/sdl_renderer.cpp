@@ -577,10 +577,20 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
     // Large panels in pieces: the inside is a plain fill, so only the border is kept as texture.
     const bool in_pieces = w > 2 * band && h > 2 * band;
     const bool fits = pixel_w <= 4096 && pixel_h <= 4096;
-    SDL_Texture* bands = fits ? panel(pixel_w, pixel_h, radius, in_pieces ? PanelPiece::bands : PanelPiece::whole, band)
-                              : nullptr;
-    SDL_Texture* sides = fits && in_pieces ? panel(pixel_w, pixel_h, radius, PanelPiece::sides, band) : nullptr;
-    if (bands && (sides || !in_pieces)) {
+    const int x0 = static_cast<int>(std::lround(left * s)) - 1;
+    const int y0 = static_cast<int>(std::lround(top * s)) - 1;
+    // A panel whose border lies wholly beyond the screen on every side (a modal dialog's dimming)
+    // shows only its inside: its border's textures are not made.
+    SDL_Rect screen{};
+    SDL_RenderGetViewport(m_screen.renderer(), &screen);
+    const bool border_unseen = in_pieces && x0 + band <= 0 && y0 + band <= 0 && x0 + w - band >= screen.w &&
+                               y0 + h - band >= screen.h;
+    SDL_Texture* bands = fits && !border_unseen
+                             ? panel(pixel_w, pixel_h, radius, in_pieces ? PanelPiece::bands : PanelPiece::whole, band)
+                             : nullptr;
+    SDL_Texture* sides = fits && in_pieces && !border_unseen ? panel(pixel_w, pixel_h, radius, PanelPiece::sides, band)
+                                                             : nullptr;
+    if ((bands && (sides || !in_pieces)) || (fits && border_unseen)) {
         // In output pixels, so that the pieces meet without a seam: the rounded border from the
         // panel's textures, the inside as a plain blended fill (the fastest fill there is).
         SDL_Renderer* out = m_screen.renderer();
@@ -588,8 +598,6 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
         float scale_y = 1;
         SDL_RenderGetScale(out, &scale_x, &scale_y);
         SDL_RenderSetScale(out, 1, 1);
-        const int x0 = static_cast<int>(std::lround(left * s)) - 1;
-        const int y0 = static_cast<int>(std::lround(top * s)) - 1;
         for (SDL_Texture* texture : {bands, sides}) {
             if (!texture) continue;
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
@@ -602,15 +610,17 @@ void SdlRenderer::fill_round_rect(double x1, double y1, double x2, double y2, Co
             SDL_RenderCopy(out, texture, &from, &to);
         };
         if (in_pieces) {
-            // The corners; along the straight edges only the outermost pixel is half covered.
-            copy(bands, 0, 0, band, band, 0, 0);
-            copy(bands, w - band, 0, band, band, w - band, 0);
-            copy(bands, 0, band, band, band, 0, h - band);
-            copy(bands, w - band, band, band, band, w - band, h - band);
-            copy(bands, band, 0, w - 2 * band, 1, band, 0);
-            copy(bands, band, 2 * band - 1, w - 2 * band, 1, band, h - 1);
-            copy(sides, 0, 0, 1, h - 2 * band, 0, band);
-            copy(sides, 1, 0, 1, h - 2 * band, w - 1, band);
+            if (!border_unseen) {
+                // The corners; along the straight edges only the outermost pixel is half covered.
+                copy(bands, 0, 0, band, band, 0, 0);
+                copy(bands, w - band, 0, band, band, w - band, 0);
+                copy(bands, 0, band, band, band, 0, h - band);
+                copy(bands, w - band, band, band, band, w - band, h - band);
+                copy(bands, band, 0, w - 2 * band, 1, band, 0);
+                copy(bands, band, 2 * band - 1, w - 2 * band, 1, band, h - 1);
+                copy(sides, 0, 0, 1, h - 2 * band, 0, band);
+                copy(sides, 1, 0, 1, h - 2 * band, w - 1, band);
+            }
             const SDL_Rect inside[3] = {{x0 + band, y0 + 1, w - 2 * band, h - 2},
                                         {x0 + 1, y0 + band, band - 1, h - 2 * band},
                                         {x0 + w - band, y0 + band, band - 1, h - 2 * band}};

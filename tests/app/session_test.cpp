@@ -4,6 +4,7 @@
 // the start that stops on a bad setting or a broken asset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/replay_script.h"
+#include "app/window_loop.h"
 #include "app/session.h"
 #include "platform/asset_catalog.h"
 #include "platform/renderer.h"
@@ -213,6 +215,36 @@ TEST_F(DemoSession, TheOpenPromptIsPhotographedAndAnsweredFromTheReplay) {
     EXPECT_TRUE(near(after.at(400, 410), {255, 255, 255}, 3));
     // The scene under the dialog is the scene as it was, dimmed.
     EXPECT_TRUE(near(prompt.at(20, 580), {0x7B * 55 / 100, 0xC6 * 55 / 100, 0x7E * 55 / 100}, 4));
+}
+
+// In a window the prompt's own frame ends the main thread's work a frame, as the benchmark counts
+// it: the story's next frame comes only after the answer, which a player takes a while to give.
+TEST_F(DemoSession, InAWindowTheNamePromptsFrameIsCountedApartFromTheTickThatOpenedIt) {
+    const fs::path file = folder.path() / "r.txt";
+    std::ofstream(file, std::ios::binary) << "wait 1\ntap button_name\nwait 2\ntype Sam\nwait 1\n";
+    const std::vector<std::string> args{"--replay", file.string(), "--assets", assets.string(), "--trace",
+                                        "--save-dir", (folder.path() / "save").string(),
+                                        "--cache-dir", (folder.path() / "cache").string()};
+    GameHooks hooks;
+    hooks.assemble = [](Engine& engine, std::shared_ptr<const GameData>) { assemble_demo(engine); };
+    std::vector<StepReport> reports;
+    hooks.step_observer = [&](const StepReport& report) { reports.push_back(report); };
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(run_session(args, hooks, out, err), 0) << err.str();
+    const std::string trace = out.str();
+    const auto opened = trace.find(" prompt action=open");
+    ASSERT_NE(opened, std::string::npos) << trace;
+    const auto line = trace.rfind('\n', opened);
+    const std::int64_t tick = std::stoll(trace.substr(line == std::string::npos ? 0 : line + 1));
+    // The first report that reaches the tap's tick is the prompt's frame, shown in the middle of
+    // it; the rest of that tick (and of any tick run with it) comes in a report after it.
+    const auto prompt = std::find_if(reports.begin(), reports.end(), [&](const StepReport& r) { return r.last_tick >= tick; });
+    ASSERT_NE(prompt, reports.end());
+    EXPECT_EQ(prompt->ticks, 0) << "the prompt's frame was not counted apart";
+    EXPECT_TRUE(prompt->presented);
+    ASSERT_NE(prompt + 1, reports.end());
+    EXPECT_GT((prompt + 1)->ticks, 0);
 }
 
 TEST_F(DemoSession, PromptAnswersFromBeforeItOpensAndEscapeCancels) {
