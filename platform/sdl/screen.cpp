@@ -252,19 +252,22 @@ void WindowScreen::present() {
     SDL_RenderPresent(m_renderer);
 }
 
-SDL_Surface* WindowScreen::capture() {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, m_box.width, m_box.height, 32, SDL_PIXELFORMAT_RGB888);
-    if (!surface) return nullptr;
+bool WindowScreen::read_screen(void* pixels, int pitch) {
     SDL_SetRenderTarget(m_renderer, m_canvas);
     SDL_RenderSetViewport(m_renderer, nullptr);
     SDL_RenderSetScale(m_renderer, 1, 1);
     // The screen without what the canvas continues around it.
     const SDL_Rect screen{m_box.x, m_box.y, m_box.width, m_box.height};
-    const int result = SDL_RenderReadPixels(m_renderer, &screen, SDL_PIXELFORMAT_RGB888,
-                                            surface->pixels, surface->pitch);
+    const int result = SDL_RenderReadPixels(m_renderer, &screen, SDL_PIXELFORMAT_RGB888, pixels, pitch);
     clip_to_screen();
-    if (result != 0) {
+    return result == 0;
+}
+
+SDL_Surface* WindowScreen::capture() {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, m_box.width, m_box.height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surface) return nullptr;
+    if (!read_screen(surface->pixels, surface->pitch)) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -273,12 +276,23 @@ SDL_Surface* WindowScreen::capture() {
 
 SDL_Texture* WindowScreen::snapshot() {
     if (m_draws_in_window) {
-        // Read back: the window's picture is no texture to copy from.
-        SDL_Surface* screen = capture();
-        if (!screen) return nullptr;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, screen);
-        SDL_FreeSurface(screen);
-        return texture;
+        // Read back, since the window's picture is no texture to copy from: straight into the
+        // copy's own pixels, which with the software renderer are memory of its own.
+        SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                              m_box.width, m_box.height);
+        if (!copy) return nullptr;
+        void* pixels = nullptr;
+        int pitch = 0;
+        bool read = SDL_LockTexture(copy, nullptr, &pixels, &pitch) == 0;
+        if (read) {
+            read = read_screen(pixels, pitch);
+            SDL_UnlockTexture(copy);
+        }
+        if (!read) {
+            SDL_DestroyTexture(copy);
+            return nullptr;
+        }
+        return copy;
     }
     SDL_Texture* copy = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888,
                                           SDL_TEXTUREACCESS_TARGET, m_box.width, m_box.height);

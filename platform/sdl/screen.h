@@ -111,6 +111,8 @@ public:
 
 private:
     bool make_canvas();
+    // The screen's pixels as RGB888 rows of `pitch` bytes, without the canvas around it.
+    bool read_screen(void* pixels, int pitch);
 
     SDL_Window* m_window = nullptr;
     // The canvas of a renderer on the graphics card, whose window's picture is gone once shown;
