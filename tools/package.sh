@@ -4,8 +4,9 @@
 # and its desktop entry and AppStream data with desktop-file-validate and appstreamcli, unpacks it
 # into a scratch root with dpkg -x and plays the menu tour offscreen from the unpacked program and
 # its assets, with HOME in a scratch folder, after which the art cache must be in the cache folder
-# and the data folder hold only the player's files. Every validator's findings are printed; any
-# error or warning fails the run, and so does a tour that fails or leaves its screenshots missing.
+# (without the first start's pictures, which the package carries) and the data folder hold only
+# the player's files. Every validator's findings are printed; any error or warning fails the run,
+# and so does a tour that fails or leaves its screenshots missing.
 #   tools/package.sh     (the package and the screenshots are left in build/release/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,6 +60,19 @@ data=$scratch/home/.local/share/vantrel/summerstory
 cache=$scratch/home/.cache/vantrel/summerstory
 entries=$(find "$cache/art" -name '*.art' | wc -l)
 if [ "$entries" -eq 0 ]; then echo "package.sh: no art cache in $cache" >&2; exit 1; fi
+# The first start's pictures come with the package, and the installed game reads them there: none
+# of them is rasterised again into the cache.
+shipped=$root/usr/share/summerstory/rasterised
+if [ "$(find "$shipped" -name '*.art' 2>/dev/null | wc -l)" -eq 0 ]; then
+  echo "package.sh: the package carries no rasterised pictures in $shipped" >&2
+  exit 1
+fi
+for picture in "$shipped"/*.art; do
+  if [ -e "$cache/art/$(basename "$picture")" ]; then
+    echo "package.sh: the installed game rasterised $(basename "$picture") again instead of reading it from the package" >&2
+    exit 1
+  fi
+done
 # (The save, the preferences, the resume record, the record of lines seen, which skipping reads,
 # and the history of lines read. None can be made again.)
 others=$(find "$data" -mindepth 1 -maxdepth 1 ! -name savegame.ini ! -name preferences.ini ! -name 'resume*' \
