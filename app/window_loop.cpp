@@ -56,6 +56,13 @@ void WindowLoop::set_observer(std::function<void(const StepReport&)> observer) {
     });
 }
 
+void WindowLoop::report_work(StepReport& report) {
+    if (!m_observer || (report.ticks == 0 && !report.presented)) return;
+    report.work_seconds = seconds_now() - m_work_started;
+    report.last_tick = m_parts.engine.tick_count();
+    m_observer(report);
+}
+
 bool WindowLoop::step() {
     if (over()) return false;
     const double started = seconds_now();
@@ -76,14 +83,19 @@ bool WindowLoop::step() {
         // What the player did while the loop slept came now: the ticks slept across run first.
         std::vector<InputEvent>& inputs = i + 1 == due ? m_inputs : m_no_inputs;
         if (m_parts.runner && m_parts.runner->next(inputs) != ReplayRunner::Status::tick) {
-            // A finished replay ends the session, as in the offscreen mode.
+            // A finished replay ends the session, as in the offscreen mode; the ticks this step
+            // ran before it still count as the step's work.
             m_replay_over = true;
-            return false;
+            break;
         }
         trace_inputs(m_parts.trace, engine, inputs);
         engine.tick(inputs);
         inputs.clear();
         ++report.ticks;
+    }
+    if (m_replay_over) {
+        report_work(report);
+        return false;
     }
     if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
     // Both are taken, so that neither is left over for a later step.
@@ -93,11 +105,7 @@ bool WindowLoop::step() {
         m_parts.window.present();
         report.presented = true;
     }
-    if (m_observer && (report.ticks > 0 || report.presented)) {
-        report.work_seconds = seconds_now() - m_work_started;
-        report.last_tick = engine.tick_count();
-        m_observer(report);
-    }
+    report_work(report);
     // A replay that only has its quit left ends on the frame just shown, as the player's quit
     // would, instead of waiting a tick to read it.
     if (due > 0 && m_parts.runner && m_parts.runner->only_quit_left()) return false;

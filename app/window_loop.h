@@ -58,6 +58,8 @@ public:
 
 private:
     bool over() const;
+    // Hands the step's work to the observer, if it ran a tick or showed a frame.
+    void report_work(StepReport& report);
     // How many ticks after the one just run change nothing on screen, as far as the game, the
     // replay and the renderer can tell.
     int still_ticks_ahead() const;
