@@ -221,7 +221,7 @@ TEST_F(DemoSession, TheOpenPromptIsPhotographedAndAnsweredFromTheReplay) {
 // it: the story's next frame comes only after the answer, which a player takes a while to give.
 TEST_F(DemoSession, InAWindowTheNamePromptsFrameIsCountedApartFromTheTickThatOpenedIt) {
     const fs::path file = folder.path() / "r.txt";
-    std::ofstream(file, std::ios::binary) << "wait 1\ntap button_name\nwait 2\ntype Sam\nwait 1\n";
+    std::ofstream(file, std::ios::binary) << "wait 1\ntap button_name\nwait 2\ntype Sam\nwait 10\n";
     const std::vector<std::string> args{"--replay", file.string(), "--assets", assets.string(), "--trace",
                                         "--save-dir", (folder.path() / "save").string(),
                                         "--cache-dir", (folder.path() / "cache").string()};
@@ -238,7 +238,9 @@ TEST_F(DemoSession, InAWindowTheNamePromptsFrameIsCountedApartFromTheTickThatOpe
     const auto line = trace.rfind('\n', opened);
     const std::int64_t tick = std::stoll(trace.substr(line == std::string::npos ? 0 : line + 1));
     // The first report that reaches the tap's tick is the prompt's frame, shown in the middle of
-    // it; the rest of that tick (and of any tick run with it) comes in a report after it.
+    // it; the rest of that tick (and of any tick run with it) comes in a report after it. The
+    // replay waits on long enough that the step of that tick is not its last (a slow build may
+    // run a few ticks in one step).
     const auto prompt = std::find_if(reports.begin(), reports.end(), [&](const StepReport& r) { return r.last_tick >= tick; });
     ASSERT_NE(prompt, reports.end());
     EXPECT_EQ(prompt->ticks, 0) << "the prompt's frame was not counted apart";
