@@ -180,12 +180,17 @@ async function playInBrowser(page, console_, commands, desktopTrace, shotsDir) {
           await sleep(50);
         }
         const tick = await page.evaluate(() => Module.ticks);
-        // Taken twice, the second kept: the headless compositor now and then hands over a blank
-        // picture for the first capture after a busy frame, while the game is already still.
+        // Taken until two captures in a row agree: the headless compositor now and then hands
+        // over a blank picture for the first captures after a busy frame (for longer on a busy
+        // machine), while the game is already still.
         const shot = { path: path.join(shotsDir, `${command.args[0]}.png`), clip: { x: 0, y: 0, width: 800, height: 600 } };
-        await page.screenshot(shot);
-        await sleep(200);
-        await page.screenshot(shot);
+        let last = await page.screenshot(shot);
+        for (let tries = 0; tries < 20; ++tries) {
+          await sleep(200);
+          const again = await page.screenshot(shot);
+          if (again.equals(last)) break;
+          last = again;
+        }
         await page.evaluate(() => { Module.holdFrames = false; });
         // A modal prompt stops the ticks: its shot comes right after the tap that opened it.
         played.push({ tick: inPrompt ? null : tick, line: `shot ${command.args[0]}` });
