@@ -160,11 +160,10 @@ std::optional<ResumeRecord> parse_resume_text(std::string_view text, std::string
         return std::nullopt;
     };
     // The records follow one another, each closed by its check line. A record whose adding was
-    // cut off, after a whole one, is left out: the one before it holds the place.
-    if (!text.ends_with('\n')) {
-        const std::size_t closed = last_check_line(text, text.size());
-        if (closed != std::string_view::npos) text = text.substr(0, text.find('\n', closed) + 1);
-    }
+    // cut off after a whole one, in the middle of a line or at the end of one, is left out: the
+    // one before it holds the place.
+    const std::size_t closed = last_check_line(text, text.size());
+    if (closed != std::string_view::npos) text = text.substr(0, text.find('\n', closed) + 1);
     const std::size_t check_at = text.rfind(check_key);
     if (check_at == std::string_view::npos || (check_at > 0 && text[check_at - 1] != '\n')) {
         return damaged("it has no check line");

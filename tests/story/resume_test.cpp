@@ -241,6 +241,9 @@ TEST(Resume, AnAdditionCutShortOrMadeTwiceCostsNoMoreThanTheBeatItWasWritingAndT
         std::string (*added)(const std::string& record);
     } cases[] = {
         {"half a record", [](const std::string& record) { return record.substr(0, record.size() / 2); }},
+        {"a record cut at the end of one of its lines", [](const std::string& record) {
+             return record.substr(0, record.find('\n', record.size() / 2) + 1);
+         }},
         {"a record without its last line break", [](const std::string& record) {
              std::string changed = record;
              changed.replace(changed.find("\nframe=4\n"), 9, "\nframe=5\n");
