@@ -19,6 +19,13 @@ DrawList::Call& DrawList::add(Call::Kind kind) {
     return call;
 }
 
+void DrawList::drop_first(std::size_t count) {
+    count = std::min(count, m_size);
+    const auto first = m_calls.begin();
+    std::rotate(first, first + static_cast<std::ptrdiff_t>(count), first + static_cast<std::ptrdiff_t>(m_size));
+    m_size -= count;
+}
+
 void DrawList::background(const Background& background, double alpha) {
     Call& call = add(Call::Kind::background);
     call.name = background.name;
@@ -128,10 +135,14 @@ void DrawList::replay(Renderer& renderer) const {
     }
 }
 
-void ChangedFrameRenderer::begin_frame() { m_frame.clear(); }
+void ChangedFrameRenderer::begin_frame() {
+    m_frame.clear();
+    m_covered = 0;
+}
 
 void ChangedFrameRenderer::end_frame() {
     ++m_frames;
+    if (m_covered > 0 && !m_backend.shows_beyond_screen()) m_frame.drop_first(m_covered);
     const bool changed = !(m_frame == m_drawn);
     if (changed) ++m_frames_changed;
     if (!changed && !m_backend.last_frame_outdated()) return;

@@ -20,6 +20,8 @@ public:
     void clear() { m_size = 0; }
     bool empty() const { return m_size == 0; }
     std::size_t size() const { return m_size; }
+    // Forgets the first calls, keeping the rest in order (and every call's storage).
+    void drop_first(std::size_t count);
 
     // A background, at an alpha below 1 when it fades in over what is drawn already.
     void background(const Background& background, double alpha = 1);
@@ -108,6 +110,11 @@ public:
     // to show.
     bool take_new_picture();
     bool last_frame_outdated() const override { return m_backend.last_frame_outdated(); }
+    // The calls before the cover are left out of the frame where nothing shows beyond the
+    // screen: two frames that differ only beneath it (a background fading in under the advert)
+    // are then the same frame, and the backend draws nothing again.
+    void cover_screen() override { m_covered = m_frame.size(); }
+    bool shows_beyond_screen() const override { return m_backend.shows_beyond_screen(); }
     // Frames recorded, those that differed from the frame before, and those handed to the backend.
     std::uint64_t frames() const { return m_frames; }
     std::uint64_t frames_changed() const { return m_frames_changed; }
@@ -117,7 +124,8 @@ private:
     Renderer& m_backend;
     std::string m_font;
     DrawList m_frame;
-    DrawList m_drawn;  // the last frame the backend drew
+    DrawList m_drawn;           // the last frame the backend drew
+    std::size_t m_covered = 0;  // calls of this frame beneath a cover of the screen
     bool m_new_picture = false;
     std::uint64_t m_frames = 0;
     std::uint64_t m_frames_changed = 0;

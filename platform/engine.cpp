@@ -372,7 +372,10 @@ void Engine::draw() {
         if (entity->alive()) entity->on_draw(r);
     }
     draw_focus(r);
-    if (ads().covers_screen()) ads().draw(r);
+    if (ads().covers_screen()) {
+        if (ads().hides_screen()) r.cover_screen();
+        ads().draw(r);
+    }
     r.end_frame();
 }
 

@@ -59,6 +59,12 @@ public:
     // True if the last frame drawn would come out differently if drawn again now: it held a
     // stand-in for art still being made, or its picture was drawn over or lost since.
     virtual bool last_frame_outdated() const { return false; }
+    // What is drawn next covers the whole screen with opaque art (the advert at a chapter's end):
+    // nothing drawn before it shows on the screen, and a backend may leave it out.
+    virtual void cover_screen() {}
+    // True if the picture reaches beyond the screen (the margins of a window of another shape,
+    // where the background goes on): there, what covers the screen does not hide what is beneath.
+    virtual bool shows_beyond_screen() const { return false; }
     virtual void draw_sprite(const std::string& sprite, int frame, double x, double y,
                              double scale_x, double scale_y, double alpha) = 0;
     virtual void fill_round_rect(double x1, double y1, double x2, double y2, Color color,

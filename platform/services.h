@@ -39,6 +39,8 @@ public:
     // Whether the advert on show draws the same on every tick until it is closed; one that may
     // move keeps the window drawing every tick.
     virtual bool drawn_still() const { return false; }
+    // Whether what it draws is opaque over the whole screen, so that nothing beneath shows.
+    virtual bool hides_screen() const { return false; }
 };
 
 // A uniform random real between two bounds.

@@ -38,6 +38,10 @@ void HouseAdvert::remove_banner() {
     m_trace.emit("advert", {TraceField::word("action", "remove_banner")});
 }
 
+bool HouseAdvert::hides_screen() const {
+    return m_assets.sprite(sprite_name) != nullptr && m_assets.frame_count(sprite_name) > 0;
+}
+
 void HouseAdvert::draw(Renderer& renderer) {
     const int frames = m_assets.frame_count(sprite_name);
     const SpriteInfo* info = m_assets.sprite(sprite_name);

@@ -32,6 +32,8 @@ public:
     void dismiss() override { m_showing = false; }
     void draw(Renderer& renderer) override;
     bool drawn_still() const override { return true; }  // one frame of its art a show
+    // Its art is opaque to the screen's edges; the panel drawn without it has rounded corners.
+    bool hides_screen() const override;
 
     bool loaded() const { return m_loaded; }
     int shows() const { return m_shows; }

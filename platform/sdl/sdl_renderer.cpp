@@ -438,6 +438,8 @@ void SdlRenderer::fade_in_background(const Background& background, double alpha)
     if (m_screen.margins().any()) continue_background(*file, texture, width, height, alpha);
 }
 
+bool SdlRenderer::shows_beyond_screen() const { return m_screen.margins().any(); }
+
 SDL_Texture* SdlRenderer::blurred(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height) {
     for (const auto& [known, copy] : m_blurred) {
         if (known == file) return copy;

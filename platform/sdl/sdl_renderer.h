@@ -56,6 +56,7 @@ public:
     void prepare_backgrounds(const std::vector<Background>& soon) override;
     void prepare_sprite(const std::string& sprite, int frame) override;
     bool last_frame_outdated() const override { return m_outdated || m_drew_stand_in; }
+    bool shows_beyond_screen() const override;
     // The last frame no longer shows on the canvas (a dialog drew over it, the canvas was made
     // anew): the next frame is drawn whatever it holds.
     void mark_outdated() { m_outdated = true; }

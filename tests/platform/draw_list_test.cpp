@@ -13,7 +13,9 @@ class OutdatingRenderer : public HeadlessRenderer {
 public:
     using HeadlessRenderer::HeadlessRenderer;
     bool last_frame_outdated() const override { return outdated; }
+    bool shows_beyond_screen() const override { return margins; }
     bool outdated = false;
+    bool margins = false;
 };
 
 struct Frames {
@@ -95,6 +97,40 @@ TEST(ChangedFrames, AnOutdatedPictureIsDrawnAgainThoughTheListIsTheSame) {
     f.backend.outdated = false;
     f.frame([](Renderer& r) { dialogue(r, 1); });
     EXPECT_EQ(f.backend.frames_drawn(), 2);
+}
+
+// A background fading in under the advert that covers the screen.
+void advert_over_fade(Renderer& r, double fade) {
+    r.draw_background(Background::numbered(3));
+    r.fade_in_background(Background::numbered(4), fade);
+    r.cover_screen();
+    r.draw_sprite("spr_house_advert", 1, 0, 0, 1, 1, 1);
+}
+
+TEST(ChangedFrames, WhatACoverOfTheScreenHidesIsLeftOutUnlessTheMarginsShowIt) {
+    Frames f;
+    f.frame([](Renderer& r) { advert_over_fade(r, 0.2); });
+    ASSERT_EQ(f.backend.frame().size(), 1u) << "only the cover";
+    EXPECT_EQ(f.backend.frame().front().name, "spr_house_advert");
+    f.frame([](Renderer& r) { advert_over_fade(r, 0.3); });
+    EXPECT_EQ(f.backend.frames_drawn(), 1) << "the fade goes on unseen";
+
+    f.backend.margins = true;  // a wider window: the background goes on beside the screen
+    f.frame([](Renderer& r) { advert_over_fade(r, 0.4); });
+    EXPECT_EQ(f.backend.frames_drawn(), 2);
+    EXPECT_EQ(f.backend.frame().size(), 3u) << "everything, as without a cover";
+    f.frame([](Renderer& r) { advert_over_fade(r, 0.5); });
+    EXPECT_EQ(f.backend.frames_drawn(), 3) << "the fade shows in the margins";
+
+    f.backend.margins = false;
+    f.frame([](Renderer& r) {
+        advert_over_fade(r, 0.6);
+        r.draw_text(0, 0, "over the cover", Corners::all(colors::white), 1);
+    });
+    ASSERT_EQ(f.backend.frame().size(), 2u) << "what comes after the cover stays";
+    EXPECT_EQ(f.backend.frame().back().text, "over the cover");
+    f.frame([](Renderer& r) { dialogue(r, 1); });
+    EXPECT_EQ(f.backend.frame().size(), 3u) << "a frame without a cover keeps all its calls";
 }
 
 }  // namespace
