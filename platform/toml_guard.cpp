@@ -28,6 +28,15 @@ bool key_start(char c) {
 constexpr int most_key_parts = 64;
 constexpr std::size_t most_nesting = 64;
 
+// A backslash in a quoted text must start an escape, and every escape is plain ASCII: the parser,
+// meeting a backslash before any other character, asks whether that character is a blank, and
+// for some of them that question itself goes wrong.
+bool escapes_a_non_ascii_byte(std::string_view text, std::size_t backslash) {
+    return backslash + 1 < text.size() && static_cast<unsigned char>(text[backslash + 1]) >= 0x80;
+}
+
+constexpr const char* not_an_escape = "a backslash before a character that starts no escape: write \\\\ for a backslash";
+
 }  // namespace
 
 // One pass that follows strings and comments as the parser does, so that the byte checks and the
@@ -150,6 +159,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 // A backslash escapes the next character, but never the end of the line: only a
                 // text of several lines goes on to the next.
                 if (c == '\\') {
+                    if (escapes_a_non_ascii_byte(text, i)) return TomlGuardFault{line, not_an_escape};
                     if (i + 1 < text.size() && text[i + 1] != '\n') ++i;
                 } else if (c == '"') {
                     where = Where::code;
@@ -164,6 +174,7 @@ std::optional<TomlGuardFault> check_toml_text(std::string_view text) {
                 break;
             case Where::multi_basic:
                 if (c == '\\') {
+                    if (escapes_a_non_ascii_byte(text, i)) return TomlGuardFault{line, not_an_escape};
                     ++i;
                     if (i < text.size() && text[i] == '\n') ++line;
                 } else if (starts("\"\"\"")) {

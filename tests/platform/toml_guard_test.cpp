@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A quote inside a bare word opens no string, so the '}' after it is seen.
                       GuardCase{"a = [1O' }]\n", 1},
                       GuardCase{"a = 1\n[[\xC3\xA9]]\n", 2},
+                      // A backslash before a character that starts no escape.
+                      GuardCase{"a = 1\ns = \"x\\\xCD\xA3\"\n", 2},
+                      GuardCase{"s = \"\"\"\nok\n\\\xCD\xA3\n\"\"\"\n", 3},
                       // Dotted keys and nesting deep enough to overflow the parser's stack.
                       GuardCase{"a = 1\nb" + repeat(".b", 20000) + " = 1\n", 2},
                       GuardCase{"[t" + repeat(".t", 20000) + "]\n", 1},
