@@ -112,16 +112,9 @@ int ChapterScript::leave_frame() const {
 namespace {
 
 void backgrounds_of(const BeatNode& node, std::vector<Background>& found) {
-    if (node.fields.background) found.push_back(*node.fields.background);
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) backgrounds_of(*entry, found);
-        }
-    }
-    if (node.by_love) {
-        if (node.by_love->zero) backgrounds_of(*node.by_love->zero, found);
-        if (node.by_love->more) backgrounds_of(*node.by_love->more, found);
-    }
+    visit_levels(node, [&](const BeatNode& level) {
+        if (level.fields.background) found.push_back(*level.fields.background);
+    });
 }
 
 }  // namespace
@@ -158,16 +151,9 @@ std::string ChapterScript::controller_kind() const { return chapter_controller_k
 namespace {
 
 void collect_lines(const BeatNode& node, std::vector<ScriptText>& out) {
-    if (node.fields.line) out.push_back({*node.fields.line, node.fields.line_line});
-    if (node.by_choice) {
-        for (const auto& entry : *node.by_choice) {
-            if (entry) collect_lines(*entry, out);
-        }
-    }
-    if (node.by_love) {
-        if (node.by_love->zero) collect_lines(*node.by_love->zero, out);
-        if (node.by_love->more) collect_lines(*node.by_love->more, out);
-    }
+    visit_levels(node, [&](const BeatNode& level) {
+        if (level.fields.line) out.push_back({*level.fields.line, level.fields.line_line});
+    });
 }
 
 }  // namespace
