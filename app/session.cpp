@@ -243,6 +243,7 @@ int run_session(std::span<const std::string> arguments, const GameHooks& hooks, 
     SdlRenderer renderer(*screen, catalog, files, measure);
     renderer.set_art_cache(art_cache);
     renderer.adopt_first_pictures(std::move(first_art));
+    renderer.make_first_textures(hooks.first_backgrounds, hooks.first_sprites);
     // A window never waits for art: a frame shows a stand-in while the worker makes it. Offscreen
     // pictures do not depend on the machine's speed.
     renderer.set_waits_for_art(options.offscreen);

@@ -19,6 +19,11 @@ namespace {
 // However still the screen, the loop wakes at least this often, so that a hint or a clock gone
 // wrong never holds the game for long.
 constexpr int most_still_ticks = 2 * Engine::ticks_per_second;
+// A step that took less than this leaves time before the next tick for the pictures the coming
+// frames draw; a picture costs a few milliseconds.
+constexpr double spare_time_under_seconds = 0.006;
+// While such a picture is still being made, the loop looks again this often.
+constexpr int spare_time_recheck_ticks = 6;
 }  // namespace
 
 void trace_inputs(Trace& trace, const Engine& engine, const std::vector<InputEvent>& inputs) {
@@ -97,7 +102,6 @@ bool WindowLoop::step() {
         report_work(report);
         return false;
     }
-    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
     // Both are taken, so that neither is left over for a later step.
     const bool new_picture = m_parts.frames.take_new_picture();
     const bool window_needs_it = m_parts.pump.take_needs_present();
@@ -105,6 +109,12 @@ bool WindowLoop::step() {
         m_parts.window.present();
         report.presented = true;
     }
+    // The frame is out: time left before the next tick makes ready what the coming frames draw
+    // (the next background), so that the beat that shows it does not wait for it. A long step
+    // leaves it to the next one.
+    m_spare_time_wanted =
+        seconds_now() - started < spare_time_under_seconds ? m_parts.frames.use_spare_time() : true;
+    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
     report_work(report);
     // A replay that only has its quit left ends on the frame just shown, as the player's quit
     // would, instead of waiting a tick to read it.
@@ -116,6 +126,7 @@ int WindowLoop::still_ticks_ahead() const {
     // A stand-in for art still being made is drawn again as soon as the art is there.
     if (m_parts.frames.last_frame_outdated()) return 0;
     int still = std::min(m_parts.engine.still_ticks(), most_still_ticks);
+    if (m_spare_time_wanted) still = std::min(still, spare_time_recheck_ticks);
     if (m_parts.runner) still = std::min(still, m_parts.runner->quiet_ticks());
     return still;
 }

@@ -71,6 +71,7 @@ private:
     bool m_replay_over = false;
     bool m_events_taken = false;  // by the last wait, just before this step
     bool m_woken_by_event = false;  // the last wait ended early
+    bool m_spare_time_wanted = false;  // pictures for the coming frames are still on their way
     double m_work_started = 0;  // the step's start, or when the prompt last showed a frame or woke
     std::function<void(const StepReport&)> m_observer;
 };

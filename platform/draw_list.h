@@ -82,6 +82,7 @@ public:
     }
     void prepare_backgrounds(const std::vector<Background>& soon) override { m_backend.prepare_backgrounds(soon); }
     void prepare_sprite(const std::string& sprite, int frame) override { m_backend.prepare_sprite(sprite, frame); }
+    bool use_spare_time() override { return m_backend.use_spare_time(); }
     void draw_sprite(const std::string& sprite, int frame, double x, double y, double scale_x,
                      double scale_y, double alpha) override {
         m_frame.sprite(sprite, frame, x, y, scale_x, scale_y, alpha);

@@ -56,6 +56,11 @@ public:
     // A sprite frame that will be drawn soon, made ahead in the same way (the advert that covers
     // the screen at a chapter's end); it stays asked for until it is drawn.
     virtual void prepare_sprite(const std::string&, int) {}
+    // Time to spare after a frame is shown: a backend may now finish what it was asked to make
+    // ahead (a picture made on a worker becomes a texture), a piece a call, so that the frame
+    // that first draws it only draws. True while more is on its way: the caller comes back soon.
+    // Drawing never depends on it.
+    virtual bool use_spare_time() { return false; }
     // True if the last frame drawn would come out differently if drawn again now: it held a
     // stand-in for art still being made, or its picture was drawn over or lost since.
     virtual bool last_frame_outdated() const { return false; }

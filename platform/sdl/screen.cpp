@@ -173,6 +173,13 @@ WindowScreen::WindowScreen(const std::string& title, bool vsync) {
     update_size();
     if (!ready() && !make_canvas()) {
         m_error = std::string("cannot create the drawing canvas: ") + SDL_GetError();
+        return;
+    }
+    // The window's picture is first written here, with the window's start: the first frame does
+    // not pay for the fresh memory.
+    if (m_draws_in_window) {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
     }
 }
 

@@ -266,9 +266,14 @@ const SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int
         return stand_in(file);
     }
     std::erase(m_sprites_soon, key);
+    ++m_textures_made_in_frames;
+    return &keep_art(key, std::move(*ahead));
+}
+
+SdlRenderer::Art& SdlRenderer::keep_art(const ArtPreparer::Key& key, MadeArt made) {
+    const auto& [file, width, height] = key;
     Art& entry = m_art[key];
     entry.last_used = m_frame;
-    MadeArt made = std::move(*ahead);
     // Room is made first: the pictures kept stay within the budget even while this one becomes
     // a texture.
     trim_art(picture_bytes(made));
@@ -282,7 +287,7 @@ const SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int
     if (!made.surface && !made.packed) {
         // The start-up check makes this unreachable for shipped assets; say it once, draw nothing.
         std::cerr << "summerstory: " << m_files.describe(file) << ": " << made.error << '\n';
-        return &entry;
+        return entry;
     }
     SDL_FreeSurface(made.surface);
     entry.texture = texture;
@@ -295,23 +300,78 @@ const SdlRenderer::Art* SdlRenderer::art(const std::string& file, int width, int
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
         m_art_bytes += entry.bytes;
     }
-    return &entry;
+    return entry;
 }
 
 void SdlRenderer::trim_art(std::size_t coming_bytes) {
-    const double scale = m_screen.scale();
-    const double budget = art_budget_bytes * std::max(1.0, scale * scale);
+    const double budget = art_budget();
     // Pictures made ahead count too: they become textures soon.
     while (static_cast<double>(m_art_bytes + coming_bytes + m_preparer.ready_bytes()) > budget) {
+        // The least recently drawn first, and what was made ahead for the coming frames last.
         auto oldest = m_art.end();
+        auto order = [&](const auto& entry) { return std::pair{wanted_soon(entry.first), entry.second.last_used}; };
         for (auto it = m_art.begin(); it != m_art.end(); ++it) {
             if (!it->second.texture || it->second.last_used == m_frame) continue;  // drawn this frame
-            if (oldest == m_art.end() || it->second.last_used < oldest->second.last_used) oldest = it;
+            if (oldest == m_art.end() || order(*it) < order(*oldest)) oldest = it;
         }
         if (oldest == m_art.end()) return;
         SDL_DestroyTexture(oldest->second.texture);
         m_art_bytes -= oldest->second.bytes;
         m_art.erase(oldest);
+    }
+}
+
+double SdlRenderer::art_budget() const {
+    const double scale = m_screen.scale();
+    return art_budget_bytes * std::max(1.0, scale * scale);
+}
+
+bool SdlRenderer::wanted_soon(const ArtPreparer::Key& key) const {
+    return (!m_backgrounds_soon.empty() && m_backgrounds_soon.front() == key) ||
+           std::find(m_sprites_soon.begin(), m_sprites_soon.end(), key) != m_sprites_soon.end();
+}
+
+// Only the next background is made ahead, not every one asked for: two backgrounds of a
+// cross-fade and the next fill the budget, and a texture made for a branch not taken would only
+// push out one that is drawn.
+bool SdlRenderer::use_spare_time() {
+    if (m_skipping) return false;
+    std::vector<ArtPreparer::Key> wanted;
+    if (!m_backgrounds_soon.empty()) wanted.push_back(m_backgrounds_soon.front());
+    wanted.insert(wanted.end(), m_sprites_soon.begin(), m_sprites_soon.end());
+    // What may go to make room: art the last frame did not draw, and not wanted soon itself.
+    std::size_t may_go = 0;
+    for (const auto& [key, entry] : m_art) {
+        if (entry.texture && entry.last_used != m_frame && !wanted_soon(key)) may_go += entry.bytes;
+    }
+    bool more = false;
+    for (const ArtPreparer::Key& key : wanted) {
+        if (m_art.contains(key)) continue;
+        const auto& [file, width, height] = key;
+        const std::size_t bytes = row_bytes(width, height);
+        // Nothing the last frame drew goes for it: the frame after it may draw the same.
+        if (static_cast<double>(m_art_bytes - may_go + bytes + m_preparer.ready_bytes()) > art_budget()) continue;
+        std::optional<MadeArt> made = m_preparer.take_ready(file, width, height, ArtPreparer::Handover::packed);
+        if (!made) {
+            more = more || !m_preparer.idle();
+            continue;
+        }
+        keep_art(key, std::move(*made));
+        // One picture a call: the next waits for the next spare moment.
+        return true;
+    }
+    return more;
+}
+
+void SdlRenderer::make_first_textures(const std::vector<Background>& backgrounds,
+                                      const std::vector<std::string>& sprites) {
+    if (!m_first) return;
+    for (const ArtPreparer::Key& key : first_pictures(m_assets, backgrounds, sprites, m_screen.scale())) {
+        if (m_art.contains(key)) continue;
+        const auto& [file, width, height] = key;
+        if (std::optional<MadeArt> made = m_first->take(file, width, height, ArtPreparer::Handover::packed)) {
+            keep_art(key, std::move(*made));
+        }
     }
 }
 

@@ -96,6 +96,13 @@ public:
     // taken from when they are drawn; let go once the worker has made them all.
     void adopt_first_pictures(std::unique_ptr<ArtPreparer> first) { m_first = std::move(first); }
     std::size_t first_pictures_ready() const { return m_first ? m_first->ready_count() : 0; }
+    // Makes the first frame's pictures textures before that frame (waiting for any still being
+    // made, as the frame would), so that the first frame only draws them.
+    void make_first_textures(const std::vector<Background>& backgrounds, const std::vector<std::string>& sprites);
+    // The next background and the sprites asked for, one a call, once made on the worker.
+    bool use_spare_time() override;
+    // How many pictures became textures in the frame that first drew them, instead of ahead.
+    std::uint64_t textures_made_in_frames() const { return m_textures_made_in_frames; }
     // Pictures made ahead and not drawn yet, and a wait until all asked for are made.
     std::size_t prepared_pictures() const { return m_preparer.ready_count(); }
     void wait_for_prepared() { m_preparer.wait_until_idle(); }
@@ -149,6 +156,11 @@ private:
     using CornerBytes = std::array<std::uint8_t, 12>;
 
     const Art* art(const std::string& file, int width, int height);
+    // The picture as a texture, kept with the art (a damaged packed one is made again).
+    Art& keep_art(const ArtPreparer::Key& key, MadeArt made);
+    double art_budget() const;
+    // The next background, or a sprite asked for ahead: made ahead, and let go last.
+    bool wanted_soon(const ArtPreparer::Key& key) const;
     void continue_background(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height,
                              double alpha);
     // The background out of focus, for the side margins (see blurred_copy.h), by file; the last
@@ -160,7 +172,7 @@ private:
     const Art* stand_in(const std::string& file);
     void ask_for_pictures();
     // Lets the least recently drawn art go until what is kept, with `coming_bytes` more, fits the
-    // budget; art drawn in this frame stays.
+    // budget; art drawn in this frame stays, and what is wanted soon goes last.
     void trim_art(std::size_t coming_bytes = 0);
     // A rounded panel's coverage, white with the alpha of each pixel, for a panel of this size in
     // pixels (its texture is a pixel larger all round, for the fading ring). A panel drawn in
@@ -218,6 +230,7 @@ private:
     bool m_outdated = false;
     bool m_drew_stand_in = false;
     std::uint64_t m_stand_ins = 0;
+    std::uint64_t m_textures_made_in_frames = 0;
     // Rounded panels as coverage textures by pixel size and piece: the software renderer fills a
     // triangle fan as large as the dialogue box slowly, and the box is drawn every tick.
     RowCache<std::tuple<int, int, PanelPiece>> m_panels;

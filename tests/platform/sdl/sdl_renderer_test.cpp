@@ -273,7 +273,7 @@ TEST(SdlRenderer, ArtReadBackOnTheTickIsTheFreshPictureAndADamagedEntryIsMadeAga
 }
 
 // The first frame's pictures, asked for before the screen exists, are the ones it draws: each is
-// taken, none made again.
+// taken, none made again, whether the frame takes them or they become textures before it.
 TEST(SdlRenderer, TheFirstFramesPicturesAskedForAheadAreTheOnesItDraws) {
     DrawnFrame fresh;
     auto draw = [](Renderer& r) {
@@ -282,16 +282,51 @@ TEST(SdlRenderer, TheFirstFramesPicturesAskedForAheadAreTheOnesItDraws) {
     };
     const RgbImage expected = fresh.draw(draw);
 
+    for (const bool textures_before_the_frame : {false, true}) {
+        SCOPED_TRACE(textures_before_the_frame);
+        DrawnFrame f;
+        const std::vector<Background> backgrounds{Background::numbered(0)};
+        const std::vector<std::string> sprites{"spr_demo_card"};
+        auto first = std::make_unique<ArtPreparer>(f.files);
+        first->request_only(first_pictures(f.catalog, backgrounds, sprites, f.screen.scale()));
+        first->wait_until_idle();
+        ASSERT_EQ(first->ready_count(), 2u);
+        f.renderer.adopt_first_pictures(std::move(first));
+        if (textures_before_the_frame) {
+            f.renderer.make_first_textures(backgrounds, sprites);
+            EXPECT_EQ(f.renderer.first_pictures_ready(), 0u);
+        }
+        const RgbImage drawn = f.draw([&](Renderer& r) {
+            draw(r);
+            EXPECT_EQ(f.renderer.first_pictures_ready(), 0u) << "not the sizes drawn";
+        });
+        EXPECT_EQ(f.renderer.textures_made_in_frames(), textures_before_the_frame ? 0u : 2u);
+        EXPECT_TRUE(drawn.pixels == expected.pixels);
+    }
+}
+
+// The next background and a sprite asked for ahead become textures in the time between frames,
+// one a call: the frame that shows them only draws them, exactly as a frame that made them.
+TEST(SdlRenderer, PicturesAskedForAheadBecomeTexturesBetweenFrames) {
+    auto draw = [](Renderer& r) {
+        r.draw_background(Background::numbered(0));
+        r.draw_sprite("spr_demo_card", 1, 400, 300, 1, 1, 1);
+    };
+    DrawnFrame on_the_tick;
+    const RgbImage expected = on_the_tick.draw(draw);
+    EXPECT_EQ(on_the_tick.renderer.textures_made_in_frames(), 2u);
+
     DrawnFrame f;
-    auto first = std::make_unique<ArtPreparer>(f.files);
-    first->request_only(first_pictures(f.catalog, {Background::numbered(0)}, {"spr_demo_card"}, f.screen.scale()));
-    first->wait_until_idle();
-    ASSERT_EQ(first->ready_count(), 2u);
-    f.renderer.adopt_first_pictures(std::move(first));
-    const RgbImage drawn = f.draw([&](Renderer& r) {
-        draw(r);
-        EXPECT_EQ(f.renderer.first_pictures_ready(), 0u) << "not the sizes drawn";
-    });
+    f.renderer.set_waits_for_art(false);
+    f.renderer.prepare_backgrounds({Background::numbered(0)});
+    f.renderer.prepare_sprite("spr_demo_card", 1);
+    f.renderer.wait_for_prepared();
+    int calls = 0;
+    while (f.renderer.use_spare_time()) ASSERT_LE(++calls, 2);
+    EXPECT_EQ(calls, 2);
+    const RgbImage drawn = f.draw(draw);
+    EXPECT_EQ(f.renderer.textures_made_in_frames(), 0u);
+    EXPECT_EQ(f.renderer.stand_ins_drawn(), 0u);
     EXPECT_TRUE(drawn.pixels == expected.pixels);
 }
 
