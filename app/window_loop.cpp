@@ -109,16 +109,19 @@ bool WindowLoop::step() {
         m_parts.window.present();
         report.presented = true;
     }
-    // The frame is out: time left before the next tick makes ready what the coming frames draw
-    // (the next background), so that the beat that shows it does not wait for it. A long step
-    // leaves it to the next one.
-    m_spare_time_wanted =
-        seconds_now() - started < spare_time_under_seconds ? m_parts.frames.use_spare_time() : true;
-    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
-    report_work(report);
     // A replay that only has its quit left ends on the frame just shown, as the player's quit
     // would, instead of waiting a tick to read it.
-    if (due > 0 && m_parts.runner && m_parts.runner->only_quit_left()) return false;
+    const bool replay_ends = due > 0 && m_parts.runner && m_parts.runner->only_quit_left();
+    // The frame is out: time left before the next tick makes ready what the coming frames draw
+    // (the next background), so that the beat that shows it does not wait for it. A long step
+    // leaves it to the next one; a session that ends now has no coming frames.
+    if (!replay_ends) {
+        m_spare_time_wanted =
+            seconds_now() - started < spare_time_under_seconds ? m_parts.frames.use_spare_time() : true;
+    }
+    if (report.ticks > 0) m_clock.hold_still(still_ticks_ahead(), seconds_now());
+    report_work(report);
+    if (replay_ends) return false;
     return !over();
 }
 

@@ -116,7 +116,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "summer_bench_frames: the road is blocked: %s\n", error.c_str());
         return 1;
     }
-    const auto replay = std::filesystem::temp_directory_path() / ("summer_bench_road_" + std::to_string(pace) + ".replay");
+    // A name of its own, so that runs side by side do not play each other's road.
+    std::string replay_name =
+        (std::filesystem::temp_directory_path() / ("summer_bench_road_" + std::to_string(pace) + "_XXXXXX")).string();
+    const int replay_file = mkstemp(replay_name.data());
+    if (replay_file < 0) {
+        std::fprintf(stderr, "summer_bench_frames: cannot write the road's replay in %s\n", replay_name.c_str());
+        return 1;
+    }
+    close(replay_file);
+    const std::filesystem::path replay = replay_name;
     std::ofstream(replay) << script;
 
     std::vector<double> work_ms;
