@@ -21,6 +21,7 @@
 #include "platform/file_source.h"
 #include "platform/sdl/art_cache.h"
 #include "platform/sdl/art_preparer.h"
+#include "platform/sdl/house_advert.h"
 #include "platform/sdl/sdl_renderer.h"
 
 namespace summer {
@@ -132,22 +133,25 @@ TEST(GameAssets, the_first_starts_pictures_are_shipped_as_the_rasteriser_draws_t
 
 // The game checks only that an art file is an SVG when it starts (parsing every picture would put
 // all the art on the start path), so every shipped picture is drawn here once, at its size, and
-// must come out with something on it.
+// must come out with something on it. The chapter-end advert must be opaque all over: while it
+// covers the screen, a frame leaves out what is beneath it.
 TEST(GameAssets, every_picture_rasterises_to_a_picture_with_something_on_it) {
     const AssetCatalog catalog = shipped_catalog();
     struct Picture {
         std::string file;
         int width;
         int height;
+        bool opaque;
     };
     std::vector<Picture> pictures;
     for (const auto& [name, info] : catalog.sprites()) {
         for (const auto& frame : info.frames) {
-            pictures.push_back({frame, static_cast<int>(info.width), static_cast<int>(info.height)});
+            pictures.push_back({frame, static_cast<int>(info.width), static_cast<int>(info.height),
+                                name == HouseAdvert::sprite_name});
         }
     }
-    for (const auto& [index, file] : catalog.numbered_backgrounds()) pictures.push_back({file, 800, 600});
-    for (const auto& [name, file] : catalog.named_backgrounds()) pictures.push_back({file, 800, 600});
+    for (const auto& [index, file] : catalog.numbered_backgrounds()) pictures.push_back({file, 800, 600, false});
+    for (const auto& [name, file] : catalog.named_backgrounds()) pictures.push_back({file, 800, 600, false});
     for (const auto& picture : pictures) {
         const std::string path = std::string(SUMMER_ASSETS_DIR) + "/" + picture.file;
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -159,9 +163,14 @@ TEST(GameAssets, every_picture_rasterises_to_a_picture_with_something_on_it) {
         SDL_FreeSurface(surface);
         ASSERT_NE(pixels, nullptr) << path;
         std::size_t painted = 0;
+        std::size_t opaque = 0;
         const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
         for (int y = 0; y < pixels->h; ++y) {
-            for (int x = 0; x < pixels->w; ++x) painted += bytes[y * pixels->pitch + x * 4 + 3] > 0;
+            for (int x = 0; x < pixels->w; ++x) {
+                const std::uint8_t alpha = bytes[y * pixels->pitch + x * 4 + 3];
+                painted += alpha > 0;
+                opaque += alpha == 255;
+            }
         }
         const std::size_t area = static_cast<std::size_t>(pixels->w) * static_cast<std::size_t>(pixels->h);
         SDL_FreeSurface(pixels);
@@ -169,6 +178,9 @@ TEST(GameAssets, every_picture_rasterises_to_a_picture_with_something_on_it) {
         EXPECT_GT(painted, area / 10) << path;
         if (picture.width == 800 && picture.height == 600) {
             EXPECT_EQ(painted, area) << path;
+        }
+        if (picture.opaque) {
+            EXPECT_EQ(opaque, area) << path << " shows what it covers";
         }
     }
 }
