@@ -305,11 +305,14 @@ SdlRenderer::Art& SdlRenderer::keep_art(const ArtPreparer::Key& key, MadeArt mad
 
 void SdlRenderer::trim_art(std::size_t coming_bytes) {
     const double budget = art_budget();
+    const std::vector<ArtPreparer::Key> ahead = made_ahead();
     // Pictures made ahead count too: they become textures soon.
     while (static_cast<double>(m_art_bytes + coming_bytes + m_preparer.ready_bytes()) > budget) {
         // The least recently drawn first, and what was made ahead for the coming frames last.
         auto oldest = m_art.end();
-        auto order = [&](const auto& entry) { return std::pair{wanted_soon(entry.first), entry.second.last_used}; };
+        auto order = [&](const auto& entry) {
+            return std::pair{std::find(ahead.begin(), ahead.end(), entry.first) != ahead.end(), entry.second.last_used};
+        };
         for (auto it = m_art.begin(); it != m_art.end(); ++it) {
             if (!it->second.texture || it->second.last_used == m_frame) continue;  // drawn this frame
             if (oldest == m_art.end() || order(*it) < order(*oldest)) oldest = it;
@@ -326,23 +329,25 @@ double SdlRenderer::art_budget() const {
     return art_budget_bytes * std::max(1.0, scale * scale);
 }
 
-bool SdlRenderer::wanted_soon(const ArtPreparer::Key& key) const {
-    return (!m_backgrounds_soon.empty() && m_backgrounds_soon.front() == key) ||
-           std::find(m_sprites_soon.begin(), m_sprites_soon.end(), key) != m_sprites_soon.end();
-}
-
 // Only the next background is made ahead, not every one asked for: two backgrounds of a
 // cross-fade and the next fill the budget, and a texture made for a branch not taken would only
 // push out one that is drawn.
+std::vector<ArtPreparer::Key> SdlRenderer::made_ahead() const {
+    std::vector<ArtPreparer::Key> ahead;
+    if (!m_backgrounds_soon.empty()) ahead.push_back(m_backgrounds_soon.front());
+    ahead.insert(ahead.end(), m_sprites_soon.begin(), m_sprites_soon.end());
+    return ahead;
+}
+
 bool SdlRenderer::use_spare_time() {
     if (m_skipping) return false;
-    std::vector<ArtPreparer::Key> wanted;
-    if (!m_backgrounds_soon.empty()) wanted.push_back(m_backgrounds_soon.front());
-    wanted.insert(wanted.end(), m_sprites_soon.begin(), m_sprites_soon.end());
+    const std::vector<ArtPreparer::Key> wanted = made_ahead();
     // What may go to make room: art the last frame did not draw, and not wanted soon itself.
     std::size_t may_go = 0;
     for (const auto& [key, entry] : m_art) {
-        if (entry.texture && entry.last_used != m_frame && !wanted_soon(key)) may_go += entry.bytes;
+        if (entry.texture && entry.last_used != m_frame && std::find(wanted.begin(), wanted.end(), key) == wanted.end()) {
+            may_go += entry.bytes;
+        }
     }
     bool more = false;
     for (const ArtPreparer::Key& key : wanted) {

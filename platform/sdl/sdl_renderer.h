@@ -159,8 +159,9 @@ private:
     // The picture as a texture, kept with the art (a damaged packed one is made again).
     Art& keep_art(const ArtPreparer::Key& key, MadeArt made);
     double art_budget() const;
-    // The next background, or a sprite asked for ahead: made ahead, and let go last.
-    bool wanted_soon(const ArtPreparer::Key& key) const;
+    // What spare time makes into textures ahead, nearest first: the next background, then the
+    // sprites asked for. Let go last.
+    std::vector<ArtPreparer::Key> made_ahead() const;
     void continue_background(const std::string& file, SDL_Texture* texture, int pixel_width, int pixel_height,
                              double alpha);
     // The background out of focus, for the side margins (see blurred_copy.h), by file; the last
